@@ -1,0 +1,23 @@
+# The engine: plain C++ with no toolkit dependency.
+add_library(fluvix_core STATIC
+  src/model/ProjectData.cpp
+  src/model/ResetProject.cpp
+  src/model/WarningSink.cpp
+  src/model/Workspace.cpp
+  src/model/NumberText.cpp
+  src/model/ProjectForm.cpp
+  src/model/CalcInputCheck.cpp
+  src/model/Calculation.cpp
+  src/hydraulics/SectionGeometry.cpp
+  src/hydraulics/UserSection.cpp
+  src/hydraulics/Resistance.cpp
+  src/hydraulics/DepthSolvers.cpp
+  src/hydraulics/DepthTable.cpp
+  src/gvf/FlowEnergy.cpp
+  src/gvf/DirectStep.cpp
+  src/gvf/HydraulicJump.cpp
+  src/gvf/ProfileDriver.cpp
+  src/projectfile/ProjectFileReader.cpp
+  src/projectfile/ProjectFileWriter.cpp
+)
+target_include_directories(fluvix_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes sure the Debian 12 packages Fluvix builds and tests with are installed.
+# Installs the missing ones with apt-get when run as root (or through sudo -n
+# when that works without a password); otherwise names them and exits 1.
+# Prints nothing when everything is already there. Safe to run repeatedly.
+set -euo pipefail
+
+# Add packages here (space separated).
+FLUVIX_DEB_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-liberation fonts-dejavu-core python3"
+
+is_installed() {
+    # A package counts as present when dpkg records it as fully installed
+    # (for any architecture).
+    dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
+missing=()
+for pkg in $FLUVIX_DEB_PACKAGES; do
+    if ! is_installed "$pkg"; then
+        missing+=("$pkg")
+    fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true >/dev/null 2>&1; then
+    as_root=(sudo -n)
+else
+    echo "Fluvix needs these Debian packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing missing Debian packages: ${missing[*]}" >&2
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Array1.h"
+#include "model/Capacities.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fluvix {
+
+// The water-surface profile of every flow. Entries beyond ProfilePoints[f]
+// may hold values of an earlier calculation and are never read.
+struct ProfileSet {
+    Array1<std::string, MaxFlows> ProfileType;
+    Array1<double, MaxFlows> NormalDepth, CriticalDepth;
+    Array1<std::int16_t, MaxFlows> ProfilePoints;
+    Array2<double, MaxProfilePoints, MaxFlows> ProfileSta, ProfileWSElev;
+};
+
+} // namespace fluvix

@@ -1,0 +1,98 @@
+#include "hydraulics/SectionGeometry.h"
+
+#include "hydraulics/UserSection.h"
+#include "model/Workspace.h"
+
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+// Depth of water over an overbank floor; -1 when the overbank does not exist.
+double OverbankDepth(double Width, double MainElev, double Depth, double BankElev) {
+    return Width > 0 ? MainElev + Depth - BankElev : -1.0;
+}
+
+struct SlopedSide {
+    double Area = 0, Top = 0, Perim = 0;
+};
+
+// One side of the trapezoidal main channel; fills the overbank's fields and
+// returns the side's share of the main channel.
+SlopedSide TrapezoidSide(double H, double Z, double BankHeight, double Width, double Depth,
+                         double& OverArea, double& OverPerim, double& OverTop) {
+    SlopedSide Side;
+    if (H >= 0) {
+        OverTop = Width;
+        OverArea = Width * H;
+        OverPerim = Width + H * 2;
+        // Up the slope to the bank, then vertically to the water surface.
+        Side.Area = H * Z * BankHeight + 0.5 * Z * (BankHeight * BankHeight);
+        Side.Top = Z * BankHeight;
+        Side.Perim = std::sqrt(1 + Z * Z) * BankHeight + H;
+    } else {
+        OverArea = OverPerim = OverTop = 0;
+        Side.Area = 0.5 * Z * (Depth * Depth);
+        Side.Top = Z * Depth;
+        Side.Perim = std::sqrt(1 + Z * Z) * Depth;
+    }
+    return Side;
+}
+
+} // namespace
+
+void RectangularProps(const ProjectData& P, double D, SectionProps& S) {
+    S.MainTop = P.MainWidth;
+    S.MainArea = D * P.MainWidth;
+    S.MainPerim = P.MainWidth + 2 * D;
+
+    const double HL = OverbankDepth(P.LeftWidth, P.MainElev, D, P.LeftElev);
+    if (HL > 0) {
+        S.LeftTop = P.LeftWidth;
+        S.LeftArea = P.LeftWidth * HL;
+        S.LeftPerim = P.LeftWidth + HL * 2;
+    } else {
+        S.LeftArea = S.LeftPerim = S.LeftTop = 0;
+    }
+    const double HR = OverbankDepth(P.RightWidth, P.MainElev, D, P.RightElev);
+    if (HR > 0) {
+        S.RightTop = P.RightWidth;
+        S.RightArea = P.RightWidth * HR;
+        S.RightPerim = P.RightWidth + HR * 2;
+    } else {
+        S.RightArea = S.RightPerim = S.RightTop = 0;
+    }
+}
+
+void TrapezoidalProps(const ProjectData& P, double D, SectionProps& S) {
+    const double BL = P.LeftElev - P.MainElev;
+    const double BR = P.RightElev - P.MainElev;
+    const double HL = OverbankDepth(P.LeftWidth, P.MainElev, D, P.LeftElev);
+    const double HR = OverbankDepth(P.RightWidth, P.MainElev, D, P.RightElev);
+    const SlopedSide L =
+        TrapezoidSide(HL, P.LeftSideSlope, BL, P.LeftWidth, D, S.LeftArea, S.LeftPerim, S.LeftTop);
+    const SlopedSide R = TrapezoidSide(HR, P.RightSideSlope, BR, P.RightWidth, D, S.RightArea,
+                                       S.RightPerim, S.RightTop);
+    S.MainArea = L.Area + R.Area + D * P.MainWidth;
+    S.MainTop = P.MainWidth + L.Top + R.Top;
+    S.MainPerim = P.MainWidth + R.Perim + L.Perim;
+}
+
+bool ComputeSectionProps(Workspace& W, double& Depth) {
+    if (Depth <= 0) {
+        Depth = 1e-7;
+    }
+    switch (W.Project.Shape) {
+    case ChannelShape::Rectangular:
+        RectangularProps(W.Project, Depth, W.Props);
+        return true;
+    case ChannelShape::Trapezoidal:
+        TrapezoidalProps(W.Project, Depth, W.Props);
+        return true;
+    case ChannelShape::UserDefined:
+        return UserDefinedProps(W, Depth);
+    }
+    return true;
+}
+
+} // namespace fluvix

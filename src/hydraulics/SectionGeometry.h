@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hydraulics/SectionProps.h"
+
+namespace fluvix {
+
+struct ProjectData;
+struct Workspace;
+
+// Fills Props for the compound rectangular section at a positive depth.
+void RectangularProps(const ProjectData& Project, double Depth, SectionProps& Props);
+
+// Fills Props for the compound trapezoidal section at a positive depth.
+void TrapezoidalProps(const ProjectData& Project, double Depth, SectionProps& Props);
+
+// The one entry point for every shape: a depth of 0 or less is replaced by
+// 1e-7 in the caller's variable first; a user-defined section sets the depth
+// to (depth + thalweg) - thalweg. Leaves its answer in W.Props. Returns false
+// when a wetted polygon exceeds its capacity (the geometry is still computed).
+bool ComputeSectionProps(Workspace& W, double& Depth);
+
+} // namespace fluvix

@@ -1,0 +1,328 @@
+#include "hydraulics/UserSection.h"
+
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "model/Workspace.h"
+
+#include <cmath>
+#include <utility>
+
+namespace fluvix {
+namespace {
+
+struct Measures {
+    double Bracket = 0; // the sum whose -0.5 multiple is the area
+    double Perim = 0;
+    double Top = 0;
+};
+
+// Area bracket, wetted perimeter (the closing water line excluded) and top
+// width of a polygon closed along the water surface.
+Measures Measure(const WetPolygon& P) {
+    Measures M;
+    const int N = P.Count;
+    if (N < 2) {
+        return M;
+    }
+    double Sum = 0;
+    double Perim = 0;
+    for (int I = 1; I <= N - 1; ++I) {
+        const double Dx = P.X[I + 1] - P.X[I];
+        const double Dy = P.Y[I + 1] - P.Y[I];
+        Sum += (P.Y[I + 1] + P.Y[I]) * Dx;
+        Perim += std::sqrt(Dx * Dx + Dy * Dy);
+    }
+    M.Bracket = Sum + (P.Y[1] + P.Y[N]) * (P.X[1] - P.X[N]);
+    M.Perim = Perim;
+    M.Top = P.X[N] - P.X[1];
+    return M;
+}
+
+// Station where the segment from vertex K to K + 1 of the main polygon reaches Ws.
+double WaterEdgeStation(const WetPolygon& P, int K, double Ws) {
+    return P.X[K] + (P.X[K + 1] - P.X[K]) * (Ws - P.Y[K]) / (P.Y[K + 1] - P.Y[K]);
+}
+
+// Station where the ground rises from (Px, Py), below the water, to point
+// Next, at or above it; beyond the last point the end point is a vertical wall.
+double RisingEdge(const ProjectData& P, double Px, double Py, int Next, double Ws) {
+    if (Next > P.PointCount) {
+        return P.Station[P.PointCount];
+    }
+    return Px + (P.Station[Next] - Px) * (Ws - Py) / (P.Elevation[Next] - Py);
+}
+
+double BankElevation(const ProjectData& P, double Bank, int I) {
+    const double X0 = P.Station[I - 1], Y0 = P.Elevation[I - 1];
+    return Y0 + (Bank - X0) / (P.Station[I] - X0) * (P.Elevation[I] - Y0);
+}
+
+void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, double Ws,
+                      WetPolygon& Poly) {
+    Poly.Clear();
+    int K = B.IL - 1;
+    while (K >= 1 && !(P.Elevation[K] > Ws)) {
+        --K;
+    }
+    if (K == 0) {
+        Poly.Add(P.Station[1], Ws); // the first point stands as a vertical wall
+    } else {
+        const double Xe = P.Station[K] + (P.Station[K + 1] - P.Station[K]) * (P.Elevation[K] - Ws) /
+                                             (P.Elevation[K] - P.Elevation[K + 1]);
+        Poly.Add(Xe, Ws);
+    }
+    for (int I = K + 1; I <= B.IL - 1; ++I) {
+        Poly.Add(P.Station[I], P.Elevation[I]);
+    }
+    Poly.Add(B.LB, EL);
+    Poly.Add(B.LB, Ws);
+}
+
+void BuildRightPolygon(const ProjectData& P, const UserBanks& B, double ER, double Ws,
+                       WetPolygon& Poly) {
+    const int N = P.PointCount;
+    Poly.Clear();
+    Poly.Add(B.RB, Ws);
+    Poly.Add(B.RB, ER);
+    int M = B.IR;
+    while (M <= N && !(P.Elevation[M] >= Ws)) {
+        Poly.Add(P.Station[M], P.Elevation[M]);
+        ++M;
+    }
+    if (M <= N) {
+        const double Xe = P.Station[M - 1] + (P.Station[M] - P.Station[M - 1]) *
+                                                 (Ws - P.Elevation[M - 1]) /
+                                                 (P.Elevation[M] - P.Elevation[M - 1]);
+        Poly.Add(Xe, Ws);
+    } else {
+        Poly.Add(P.Station[N], Ws); // the last point stands as a vertical wall
+    }
+}
+
+// The left water edge of a main channel whose left side is dry: its station
+// and the first ground point below the water. S is 0 when no point of the
+// main channel lies below the water surface.
+std::pair<double, int> DryLeftEdge(const ProjectData& P, const UserBanks& B, double EL, double Ws) {
+    const int N = P.PointCount;
+    if (B.IL == 1 && !(P.Elevation[1] > Ws)) {
+        return {P.Station[1], 1}; // water above the first point: a vertical wall there
+    }
+    if (P.Elevation[B.IL] > Ws) {
+        const int Last = B.IR < N ? B.IR : N;
+        for (int S = B.IL; S <= Last; ++S) {
+            if (P.Elevation[S] < Ws) {
+                const double Xl = P.Station[S - 1] + (P.Station[S] - P.Station[S - 1]) *
+                                                         (P.Elevation[S - 1] - Ws) /
+                                                         (P.Elevation[S - 1] - P.Elevation[S]);
+                return {Xl, S};
+            }
+        }
+        return {0.0, 0};
+    }
+    if (EL == P.Elevation[B.IL]) {
+        return {B.LB, B.IL}; // bank and next point both at the water surface
+    }
+    return {B.LB + (EL - Ws) * (P.Station[B.IL] - B.LB) / (EL - P.Elevation[B.IL]), B.IL};
+}
+
+// Appends points From..J, J being the last point below the water walking left
+// from point IR - 1, then the right water edge. Returns false when no point
+// in From..IR - 1 lies below the water.
+bool AppendToRightEdge(const ProjectData& P, const UserBanks& B, int From, double Ws,
+                       WetPolygon& Poly) {
+    int J = B.IR - 1;
+    while (J >= From && !(P.Elevation[J] < Ws)) {
+        --J;
+    }
+    if (J < From) {
+        return false;
+    }
+    for (int I = From; I <= J; ++I) {
+        Poly.Add(P.Station[I], P.Elevation[I]);
+    }
+    Poly.Add(RisingEdge(P, P.Station[J], P.Elevation[J], J + 1, Ws), Ws);
+    return true;
+}
+
+void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bool RightWet,
+                      double EL, double ER, double Ws, WetPolygon& Poly) {
+    Poly.Clear();
+    if (LeftWet) {
+        Poly.Add(B.LB, Ws);
+        Poly.Add(B.LB, EL);
+        if (RightWet) {
+            for (int I = B.IL; I <= B.IR - 1; ++I) {
+                Poly.Add(P.Station[I], P.Elevation[I]);
+            }
+            Poly.Add(B.RB, ER);
+            Poly.Add(B.RB, Ws);
+        } else if (!AppendToRightEdge(P, B, B.IL, Ws, Poly)) {
+            // No main-channel point below the water: it stands only against the bank.
+            Poly.Add(RisingEdge(P, B.LB, EL, B.IL, Ws), Ws);
+        }
+        return;
+    }
+    const auto [Xl, S] = DryLeftEdge(P, B, EL, Ws);
+    if (S == 0) {
+        return; // the main channel is dry
+    }
+    Poly.Add(Xl, Ws);
+    if (RightWet) {
+        for (int I = S; I <= B.IR - 1; ++I) {
+            Poly.Add(P.Station[I], P.Elevation[I]);
+        }
+        Poly.Add(B.RB, ER);
+        Poly.Add(B.RB, Ws);
+    } else if (!AppendToRightEdge(P, B, S, Ws, Poly)) {
+        Poly.Clear(); // the water only touches the ground at a point
+    }
+}
+
+void WarnTooManySplits(Workspace& W, double Ws) {
+    W.Sink->Warn(std::string(Msg::FlowSplitWarningStart) + FormatFixed(Ws, 1));
+}
+
+// Main-channel measures: the whole polygon without splits, otherwise the
+// sums over the first ten wetted stretches.
+void MeasureMainChannel(Workspace& W, double Ws) {
+    UserSectionWork& U = W.UserWork;
+    const WetPolygon& Main = U.MainWetPolygon;
+    int Found = 0;
+    int Start = 0;
+    for (int I = 1; I <= Main.Count - 1; ++I) {
+        const bool Below = Main.Y[I] < Ws;
+        const bool NextBelow = Main.Y[I + 1] < Ws;
+        if (!Below && NextBelow) {
+            Start = I + 1;
+        } else if (Below && !NextBelow) {
+            ++Found;
+            if (Found <= FlowSplitCapacity) {
+                U.Splits[Found] = {Start, I};
+            }
+        }
+    }
+    U.SplitCount = Found < FlowSplitCapacity ? Found : FlowSplitCapacity;
+    if (Found > FlowSplitCapacity) {
+        WarnTooManySplits(W, Ws);
+    }
+    SectionProps& S = W.Props;
+    if (U.SplitCount == 0) {
+        const Measures M = Measure(Main);
+        S.MainArea = -0.5 * M.Bracket;
+        S.MainPerim = M.Perim;
+        S.MainTop = M.Top;
+        return;
+    }
+    double Bracket = 0, Perim = 0, Top = 0;
+    WetPolygon& Scratch = U.SplitPolygon;
+    for (int K = 1; K <= U.SplitCount; ++K) {
+        const int A = U.Splits[K].First, B = U.Splits[K].Last;
+        Scratch.Clear();
+        Scratch.Add(WaterEdgeStation(Main, A - 1, Ws), Ws);
+        for (int I = A; I <= B; ++I) {
+            Scratch.Add(Main.X[I], Main.Y[I]);
+        }
+        Scratch.Add(WaterEdgeStation(Main, B, Ws), Ws);
+        const Measures M = Measure(Scratch);
+        Bracket += M.Bracket;
+        Perim += M.Perim;
+        Top += M.Top;
+    }
+    S.MainArea = -0.5 * Bracket;
+    S.MainPerim = Perim;
+    S.MainTop = Top;
+}
+
+} // namespace
+
+UserBanks ClassifyBanks(const ProjectData& P) {
+    UserBanks B;
+    const int N = P.PointCount;
+    B.LB = P.LeftBankSta;
+    B.RB = P.RightBankSta;
+    if (B.LB > B.RB) {
+        std::swap(B.LB, B.RB);
+    }
+    if (N < 1) {
+        return B;
+    }
+    B.IL = N + 1;
+    for (int I = 1; I <= N; ++I) {
+        if (P.Station[I] > B.LB) {
+            B.IL = I;
+            break;
+        }
+    }
+    B.IR = N + 1;
+    for (int I = 1; I <= N; ++I) {
+        if (P.Station[I] > B.RB) {
+            B.IR = I;
+            break;
+        }
+    }
+    B.HasLeft = B.IL >= 2 && B.IL <= N;
+    if (!B.HasLeft) {
+        B.IL = 1;
+    }
+    B.HasRight = P.Station[N] > B.RB && B.IR >= 2;
+    if (!B.HasRight) {
+        B.IR = N + 1;
+    }
+    return B;
+}
+
+void FindThalweg(Workspace& W) {
+    W.ThalwegElev = LowestElevation(W.Project);
+}
+
+bool UserDefinedProps(Workspace& W, double& Depth) {
+    const ProjectData& P = W.Project;
+    SectionProps& S = W.Props;
+    UserSectionWork& U = W.UserWork;
+    U.LeftWetPolygon.Clear();
+    U.RightWetPolygon.Clear();
+    U.MainWetPolygon.Clear();
+    U.SplitCount = 0;
+    if (P.PointCount < 2) {
+        W.ThalwegElev = P.PointCount == 1 ? P.Elevation[1] : 0.0;
+        S = SectionProps{};
+        Depth = (Depth + W.ThalwegElev) - W.ThalwegElev;
+        return true;
+    }
+    FindThalweg(W);
+    const double Ws = Depth + W.ThalwegElev;
+    const UserBanks B = ClassifyBanks(P);
+
+    const double EL = B.HasLeft ? BankElevation(P, B.LB, B.IL) : 0.0;
+    const bool LeftWet = B.HasLeft && EL < Ws;
+    const double ER = B.HasRight ? BankElevation(P, B.RB, B.IR) : 0.0;
+    const bool RightWet = B.HasRight && ER < Ws;
+
+    if (LeftWet) {
+        BuildLeftPolygon(P, B, EL, Ws, U.LeftWetPolygon);
+        const Measures M = Measure(U.LeftWetPolygon);
+        S.LeftArea = -0.5 * M.Bracket;
+        S.LeftPerim = M.Perim;
+        S.LeftTop = M.Top;
+    } else {
+        S.LeftArea = S.LeftPerim = S.LeftTop = 0;
+    }
+    if (RightWet) {
+        BuildRightPolygon(P, B, ER, Ws, U.RightWetPolygon);
+        const Measures M = Measure(U.RightWetPolygon);
+        S.RightArea = -0.5 * M.Bracket;
+        S.RightPerim = M.Perim;
+        S.RightTop = M.Top;
+    } else {
+        S.RightArea = S.RightPerim = S.RightTop = 0;
+    }
+    BuildMainPolygon(P, B, LeftWet, RightWet, EL, ER, Ws, U.MainWetPolygon);
+    MeasureMainChannel(W, Ws);
+
+    Depth = Ws - W.ThalwegElev;
+    return U.LeftWetPolygon.Count <= OverbankPolygonCapacity &&
+           U.RightWetPolygon.Count <= OverbankPolygonCapacity &&
+           U.MainWetPolygon.Count <= MainPolygonCapacity;
+}
+
+} // namespace fluvix

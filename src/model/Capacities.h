@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fluvix {
+
+inline constexpr int MaxPoints = 160;
+inline constexpr int MaxFlows = 5;
+inline constexpr int MaxRatingRows = 110;
+inline constexpr int MaxProfilePoints = 20;
+inline constexpr int MaxWorkPoints = 30;
+
+} // namespace fluvix

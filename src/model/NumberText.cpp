@@ -1,0 +1,214 @@
+#include "model/NumberText.h"
+
+#include "model/NumberGrammar.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+namespace fluvix {
+
+namespace {
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t';
+}
+bool IsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+// Moves I past the digits at I and returns how many there were.
+std::size_t SkipDigits(std::string_view Text, std::size_t& I) {
+    const std::size_t Start = I;
+    while (I < Text.size() && IsDigit(Text[I])) {
+        ++I;
+    }
+    return I - Start;
+}
+
+bool IsSignAt(std::string_view Text, std::size_t I) {
+    return I < Text.size() && (Text[I] == '+' || Text[I] == '-');
+}
+
+// The grammar without the blanks around it.
+bool IsPlainNumber(std::string_view Text) {
+    std::size_t I = IsSignAt(Text, 0) ? 1 : 0;
+    std::size_t MantissaDigits = SkipDigits(Text, I);
+    if (I < Text.size() && Text[I] == '.') {
+        ++I;
+        MantissaDigits += SkipDigits(Text, I);
+    }
+    if (MantissaDigits == 0) {
+        return false;
+    }
+    if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
+        ++I;
+        if (IsSignAt(Text, I)) {
+            ++I;
+        }
+        if (SkipDigits(Text, I) == 0) {
+            return false;
+        }
+    }
+    return I == Text.size();
+}
+
+// A decimal comma is a single comma between two digits in a text without a period.
+bool HasDecimalComma(std::string_view Text) {
+    const std::size_t Comma = Text.find(',');
+    return Text.find('.') == std::string_view::npos && Comma != std::string_view::npos &&
+           Text.find(',', Comma + 1) == std::string_view::npos && Comma > 0 &&
+           IsDigit(Text[Comma - 1]) && Comma + 1 < Text.size() && IsDigit(Text[Comma + 1]);
+}
+
+// The value as d.dddddddddddddd x 10^Exponent, the 15 significant digits
+// printf's "%.14e" gives, without its locale's decimal point.
+struct DecimalDigits {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+
+DecimalDigits FifteenDigits(double Value) {
+    char Buffer[32];
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific, 14);
+    const std::string_view Text(Buffer, static_cast<std::size_t>(Result.ptr - Buffer));
+    const std::size_t E = Text.find('e');
+    DecimalDigits Parts;
+    Parts.Negative = Text.front() == '-';
+    for (const char C : Text.substr(0, E)) {
+        if (IsDigit(C)) {
+            Parts.Digits += C;
+        }
+    }
+    std::from_chars(Text.data() + E + 2, Text.data() + Text.size(), Parts.Exponent);
+    if (Text[E + 1] == '-') {
+        Parts.Exponent = -Parts.Exponent;
+    }
+    return Parts;
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void IncrementDigits(std::string& Digits) {
+    for (auto It = Digits.rbegin(); It != Digits.rend(); ++It) {
+        if (*It != '9') {
+            ++*It;
+            return;
+        }
+        *It = '0';
+    }
+    Digits.insert(Digits.begin(), '1');
+}
+
+std::string ShortestText(double Value, std::chars_format Format) {
+    char Buffer[64];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, Format);
+    return std::string(Buffer, Result.ptr);
+}
+
+} // namespace
+
+std::optional<double> ReadPlainNumber(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && IsBlank(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    if (!IsPlainNumber(Text)) {
+        return std::nullopt;
+    }
+    // std::from_chars takes a minus sign but no plus sign.
+    if (Text.front() == '+') {
+        Text.remove_prefix(1);
+    }
+    double Value = 0;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) {
+        return std::nullopt;
+    }
+    return Value;
+}
+
+std::optional<double> ReadNumber(std::string_view Text) {
+    if (HasDecimalComma(Text)) {
+        std::string WithPeriod(Text);
+        std::replace(WithPeriod.begin(), WithPeriod.end(), ',', '.');
+        return ReadPlainNumber(WithPeriod);
+    }
+    return ReadPlainNumber(Text);
+}
+
+std::string FormatFixed(double Value, int Decimals) {
+    if (!std::isfinite(Value)) {
+        return RoundTripText(Value);
+    }
+    Decimals = std::clamp(Decimals, 0, 6);
+    const DecimalDigits Parts = FifteenDigits(Value);
+    const int DigitCount = static_cast<int>(Parts.Digits.size());
+
+    // Units holds round(|Value| * 10^Decimals) in decimal, computed on the digits.
+    const int Keep = Parts.Exponent + 1 + Decimals;
+    std::string Units;
+    if (Keep >= DigitCount) {
+        Units = Parts.Digits + std::string(static_cast<std::size_t>(Keep - DigitCount), '0');
+    } else if (Keep >= 0) {
+        Units = Parts.Digits.substr(0, static_cast<std::size_t>(Keep));
+        if (Parts.Digits[static_cast<std::size_t>(Keep)] >= '5') {
+            IncrementDigits(Units);
+        }
+    }
+    const std::size_t Fraction = static_cast<std::size_t>(Decimals);
+    if (Units.size() < Fraction + 1) {
+        Units.insert(0, Fraction + 1 - Units.size(), '0');
+    }
+
+    const bool IsZero = Units.find_first_not_of('0') == std::string::npos;
+    std::string Text = Parts.Negative && !IsZero ? "-" : "";
+    Text.append(Units, 0, Units.size() - Fraction);
+    if (Fraction > 0) {
+        Text += '.';
+        Text.append(Units, Units.size() - Fraction);
+    }
+    return Text;
+}
+
+std::string NumberBoxText(double Value) {
+    if (Value == 0) {
+        return "";
+    }
+    const std::string Sign = std::signbit(Value) ? "-" : " ";
+    if (std::isfinite(Value)) {
+        DecimalDigits Parts = FifteenDigits(Value);
+        if (Parts.Exponent >= -5 && Parts.Exponent < 15) {
+            std::string& Digits = Parts.Digits;
+            Digits.erase(Digits.find_last_not_of('0') + 1);
+            if (Parts.Exponent < 0) {
+                return Sign + "." +
+                       std::string(static_cast<std::size_t>(-Parts.Exponent - 1), '0') + Digits;
+            }
+            const std::size_t Whole = static_cast<std::size_t>(Parts.Exponent) + 1;
+            if (Digits.size() <= Whole) {
+                return Sign + Digits + std::string(Whole - Digits.size(), '0');
+            }
+            return Sign + Digits.substr(0, Whole) + "." + Digits.substr(Whole);
+        }
+    }
+    std::string Text = ShortestText(std::fabs(Value), std::chars_format::scientific);
+    std::replace(Text.begin(), Text.end(), 'e', 'E');
+    return Sign + Text;
+}
+
+std::string RoundTripText(double Value) {
+    if (Value == 0) {
+        return "0";
+    }
+    const double Magnitude = std::fabs(Value);
+    const bool Plain = Magnitude >= 1e-5 && Magnitude < 1e15;
+    return ShortestText(Value, Plain ? std::chars_format::fixed : std::chars_format::scientific);
+}
+
+} // namespace fluvix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/Array1.h"
+#include "model/Capacities.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fluvix {
+
+enum class ChannelShape : std::int16_t { Rectangular = 1, Trapezoidal = 2, UserDefined = 3 };
+enum class RoughnessType : std::int16_t { Manning = 0, Darcy = 1, Height = 2 };
+
+// Every input of one project, in the order the project file stores them.
+// Fields a shape does not use keep their last values.
+struct ProjectData {
+    std::string Description;
+    ChannelShape Shape = ChannelShape::Rectangular;
+    double LeftRough = 0, MainRough = 0, RightRough = 0;
+    RoughnessType RoughType = RoughnessType::Manning;
+    std::int16_t PointCount = 0;
+    double LeftBankSta = 0, RightBankSta = 0;
+    Array1<double, MaxPoints> Station, Elevation;
+    double LeftWidth = 0, MainWidth = 0, RightWidth = 0;
+    double LeftElev = 0, MainElev = 0, RightElev = 0;
+    double LeftSideSlope = 0, RightSideSlope = 0;
+    double MaxDepth = 0, DepthInc = 0, ChannelSlope = 0;
+    std::int16_t FlowCount = 0;
+    Array1<double, MaxFlows> Discharge, TailwaterElev;
+    std::string ShapeName;
+};
+
+// "Rectangular", "Trapezoidal" or "User Defined"; empty for a value outside the enumeration.
+const char* ShapeTitle(ChannelShape Shape);
+
+// The lowest elevation of points 1..PointCount (needs PointCount >= 1).
+double LowestElevation(const ProjectData& Project);
+
+// The datum every depth is measured from: the lowest point of a user-defined
+// section, the main channel bed otherwise.
+double DatumElev(const ProjectData& Project);
+
+} // namespace fluvix

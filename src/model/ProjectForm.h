@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace fluvix {
+
+struct ProjectData;
+struct AppState;
+
+// The texts of the project form's entries, as the form holds them. The
+// desktop form binds its boxes to these; the batch tool fills and reads them
+// just as the hidden form would be.
+struct ProjectFormFields {
+    std::string TProjectDescription;
+    int ChannelShapeOption = 0; // 0 Rectangular, 1 Trapezoidal, 2 User Defined
+    std::string TCSlope;
+    std::string TMaxDepth;
+    std::string TDepthInc;
+};
+
+// Writes ProjectData into the form: a stored 0 shows as an empty box, the
+// slope with six decimals, maximum depth and increment with two.
+void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form);
+
+// Converts the form's entries in order, storing each at once; the first
+// failure sets InputError and ErrorMessage and stops.
+void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppState& App);
+
+} // namespace fluvix

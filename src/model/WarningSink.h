@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fluvix {
+
+// Where a computation sends the warnings it meets (the flow-split warning).
+// The desktop program shows each one; the batch tool and tests collect them.
+class WarningSink {
+  public:
+    virtual ~WarningSink() = default;
+    virtual void Warn(const std::string& Text) = 0;
+};
+
+// Keeps each distinct warning text once, in the order first met.
+class WarningLog final : public WarningSink {
+  public:
+    void Warn(const std::string& Text) override;
+    const std::vector<std::string>& Texts() const { return Distinct; }
+    void Clear() { Distinct.clear(); }
+
+  private:
+    std::vector<std::string> Distinct;
+};
+
+} // namespace fluvix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gvf/ProfileSet.h"
+#include "gvf/ProfileWork.h"
+#include "hydraulics/RatingTable.h"
+#include "hydraulics/SectionProps.h"
+#include "hydraulics/UserSectionWork.h"
+#include "model/AppState.h"
+#include "model/ProjectData.h"
+#include "model/ProjectForm.h"
+#include "model/WarningSink.h"
+
+#include <cstdint>
+
+namespace fluvix {
+
+// The single records of one running program. The program creates one and
+// passes it by reference; every test makes a fresh one.
+struct Workspace {
+    ProjectData Project;
+    AppState App;
+    ProjectFormFields Form;
+    SectionProps Props;
+    RatingTable Rating;
+    ProfileSet Profiles;
+
+    // Shared values of the section, solver and profile computations.
+    std::int16_t FlowIndex = 1;
+    double TrialDischarge = 0;
+    double ThalwegElev = 0;
+    UserSectionWork UserWork;
+    ProfileWork Work;
+    StepState Step;
+
+    // Where warnings go; by default into Warnings.
+    WarningLog Warnings;
+    WarningSink* Sink = &Warnings;
+
+    Workspace() = default;
+    // A copy collects its own warnings rather than those of the original.
+    Workspace(const Workspace& Other);
+    Workspace& operator=(const Workspace& Other);
+};
+
+} // namespace fluvix

@@ -1,0 +1,350 @@
+#include "projectfile/ProjectFileReader.h"
+
+#include "model/AppState.h"
+#include "model/ProjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fluvix::ChannelShape;
+using fluvix::RoughnessType;
+
+const std::string RectangularText =
+    "\"Mill race\",1\r\n0.045,0.028,0.05,0\r\n12,6,18\r\n"
+    "101.55,100,101.85\r\n3,0.2,0.0008,2\r\n25,102.36\r\n60,101.2\r\n";
+const std::string TrapezoidalText = "\"Canal, lined, km 3\",2\r\n0.015,0.013,0.016,1\r\n0,4,0.5\r\n"
+                                    "50,50.25,50.5\r\n1.5,2\r\n2.5,0.1,0.001,1\r\n12.5,51.8\r\n";
+const std::string UserDefinedText = "\"Creek\",3\r\n0.06,0.035,0.07,2\r\n4,2,8\r\n0,10\r\n2,7.5\r\n"
+                                    "8,7.25\r\n10,10.5\r\n4,0.25,0.002,0\r\n";
+
+// Every field holds a value no test file contains, so untouched fields show.
+fluvix::ProjectData Marked() {
+    fluvix::ProjectData Project;
+    Project.Description = "old";
+    Project.Shape = ChannelShape::Trapezoidal;
+    Project.RoughType = RoughnessType::Height;
+    Project.PointCount = Project.FlowCount = 77;
+    for (double* Field :
+         {&Project.LeftRough, &Project.MainRough, &Project.RightRough, &Project.LeftBankSta,
+          &Project.RightBankSta, &Project.LeftWidth, &Project.MainWidth, &Project.RightWidth,
+          &Project.LeftElev, &Project.MainElev, &Project.RightElev, &Project.LeftSideSlope,
+          &Project.RightSideSlope, &Project.MaxDepth, &Project.DepthInc, &Project.ChannelSlope}) {
+        *Field = -777;
+    }
+    Project.Station.Items.fill(-777);
+    Project.Elevation.Items.fill(-777);
+    Project.Discharge.Items.fill(-777);
+    Project.TailwaterElev.Items.fill(-777);
+    return Project;
+}
+
+struct ReadResult {
+    fluvix::ProjectData Project;
+    int InputError = 0;
+};
+
+ReadResult Read(const std::string& Text) {
+    std::istringstream In(Text);
+    ReadResult Result{Marked()};
+    fluvix::AppState App;
+    App.InputError = 1;
+    fluvix::ReadProjectFile(In, Result.Project, App);
+    Result.InputError = App.InputError;
+    return Result;
+}
+
+// All of a project's values in one comparable list.
+std::vector<double> Values(const fluvix::ProjectData& P) {
+    std::vector<double> All = {static_cast<double>(P.Shape),
+                               P.LeftRough,
+                               P.MainRough,
+                               P.RightRough,
+                               static_cast<double>(P.RoughType),
+                               static_cast<double>(P.PointCount),
+                               P.LeftBankSta,
+                               P.RightBankSta,
+                               P.LeftWidth,
+                               P.MainWidth,
+                               P.RightWidth,
+                               P.LeftElev,
+                               P.MainElev,
+                               P.RightElev,
+                               P.LeftSideSlope,
+                               P.RightSideSlope,
+                               P.MaxDepth,
+                               P.DepthInc,
+                               P.ChannelSlope,
+                               static_cast<double>(P.FlowCount)};
+    auto Append = [&All](const auto& Items) { All.insert(All.end(), Items.begin(), Items.end()); };
+    Append(P.Station.Items);
+    Append(P.Elevation.Items);
+    Append(P.Discharge.Items);
+    Append(P.TailwaterElev.Items);
+    return All;
+}
+
+TEST(ProjectFileReader, ReadsRectangularProject) {
+    const ReadResult Result = Read(RectangularText);
+    const fluvix::ProjectData& P = Result.Project;
+    ASSERT_EQ(Result.InputError, 0);
+    EXPECT_EQ(P.Description, "Mill race");
+    EXPECT_EQ(P.Shape, ChannelShape::Rectangular);
+    EXPECT_EQ(P.LeftRough, 0.045);
+    EXPECT_EQ(P.MainRough, 0.028);
+    EXPECT_EQ(P.RightRough, 0.05);
+    EXPECT_EQ(P.RoughType, RoughnessType::Manning);
+    EXPECT_EQ(P.LeftWidth, 12);
+    EXPECT_EQ(P.MainWidth, 6);
+    EXPECT_EQ(P.RightWidth, 18);
+    EXPECT_EQ(P.LeftElev, 101.55);
+    EXPECT_EQ(P.MainElev, 100);
+    EXPECT_EQ(P.RightElev, 101.85);
+    EXPECT_EQ(P.MaxDepth, 3);
+    EXPECT_EQ(P.DepthInc, 0.2);
+    EXPECT_EQ(P.ChannelSlope, 0.0008);
+    ASSERT_EQ(P.FlowCount, 2);
+    EXPECT_EQ(P.Discharge[1], 25);
+    EXPECT_EQ(P.TailwaterElev[1], 102.36);
+    EXPECT_EQ(P.Discharge[2], 60);
+    EXPECT_EQ(P.TailwaterElev[2], 101.2);
+    EXPECT_EQ(P.Discharge[3], -777);
+    // Fields of the other shapes are not in the file.
+    EXPECT_EQ(P.LeftSideSlope, -777);
+    EXPECT_EQ(P.PointCount, 77);
+    EXPECT_EQ(P.LeftBankSta, -777);
+    EXPECT_EQ(P.Station[1], -777);
+}
+
+TEST(ProjectFileReader, ReadsTrapezoidalProject) {
+    const ReadResult Result = Read(TrapezoidalText);
+    const fluvix::ProjectData& P = Result.Project;
+    ASSERT_EQ(Result.InputError, 0);
+    EXPECT_EQ(P.Description, "Canal, lined, km 3");
+    EXPECT_EQ(P.Shape, ChannelShape::Trapezoidal);
+    EXPECT_EQ(P.LeftRough, 0.015);
+    EXPECT_EQ(P.MainRough, 0.013);
+    EXPECT_EQ(P.RightRough, 0.016);
+    EXPECT_EQ(P.RoughType, RoughnessType::Darcy);
+    EXPECT_EQ(P.LeftWidth, 0);
+    EXPECT_EQ(P.MainWidth, 4);
+    EXPECT_EQ(P.RightWidth, 0.5);
+    EXPECT_EQ(P.LeftElev, 50);
+    EXPECT_EQ(P.MainElev, 50.25);
+    EXPECT_EQ(P.RightElev, 50.5);
+    EXPECT_EQ(P.LeftSideSlope, 1.5);
+    EXPECT_EQ(P.RightSideSlope, 2);
+    EXPECT_EQ(P.MaxDepth, 2.5);
+    EXPECT_EQ(P.DepthInc, 0.1);
+    EXPECT_EQ(P.ChannelSlope, 0.001);
+    ASSERT_EQ(P.FlowCount, 1);
+    EXPECT_EQ(P.Discharge[1], 12.5);
+    EXPECT_EQ(P.TailwaterElev[1], 51.8);
+    EXPECT_EQ(P.Discharge[2], -777);
+    EXPECT_EQ(P.PointCount, 77);
+}
+
+TEST(ProjectFileReader, ReadsUserDefinedProject) {
+    const ReadResult Result = Read(UserDefinedText);
+    const fluvix::ProjectData& P = Result.Project;
+    ASSERT_EQ(Result.InputError, 0);
+    EXPECT_EQ(P.Description, "Creek");
+    EXPECT_EQ(P.Shape, ChannelShape::UserDefined);
+    EXPECT_EQ(P.LeftRough, 0.06);
+    EXPECT_EQ(P.MainRough, 0.035);
+    EXPECT_EQ(P.RightRough, 0.07);
+    EXPECT_EQ(P.RoughType, RoughnessType::Height);
+    ASSERT_EQ(P.PointCount, 4);
+    EXPECT_EQ(P.LeftBankSta, 2);
+    EXPECT_EQ(P.RightBankSta, 8);
+    const double Stations[] = {0, 2, 8, 10};
+    const double Elevations[] = {10, 7.5, 7.25, 10.5};
+    for (int I = 1; I <= 4; ++I) {
+        EXPECT_EQ(P.Station[I], Stations[I - 1]) << I;
+        EXPECT_EQ(P.Elevation[I], Elevations[I - 1]) << I;
+    }
+    EXPECT_EQ(P.Station[5], -777);
+    EXPECT_EQ(P.MaxDepth, 4);
+    EXPECT_EQ(P.DepthInc, 0.25);
+    EXPECT_EQ(P.ChannelSlope, 0.002);
+    EXPECT_EQ(P.FlowCount, 0);
+    EXPECT_EQ(P.Discharge[1], -777);
+    EXPECT_EQ(P.MainWidth, -777);
+    EXPECT_EQ(P.LeftSideSlope, -777);
+}
+
+struct Variant {
+    const char* Name;
+    std::string Text;
+};
+
+TEST(ProjectFileReader, AcceptsVariantLayouts) {
+    const std::vector<double> Expected = Values(Read(RectangularText).Project);
+    const Variant Variants[] = {
+        {"LF line ends", "\"Mill race\",1\n0.045,0.028,0.05,0\n12,6,18\n101.55,100,101.85\n"
+                         "3,0.2,0.0008,2\n25,102.36\n60,101.2\n"},
+        {"CR line ends", "\"Mill race\",1\r0.045,0.028,0.05,0\r12,6,18\r101.55,100,101.85\r"
+                         "3,0.2,0.0008,2\r25,102.36\r60,101.2\r"},
+        {"blank lines", "\r\n\n\"Mill race\",1\r\n\r\n0.045,0.028,0.05,0\r\n\n\r12,6,18\r\n"
+                        "101.55,100,101.85\r\n3,0.2,0.0008,2\r\n\r\n25,102.36\r\n60,101.2\r\n"},
+        {"one line", "\"Mill race\",1,0.045,0.028,0.05,0,12,6,18,101.55,100,101.85,3,0.2,0.0008,"
+                     "2,25,102.36,60,101.2"},
+        {"records split", "\"Mill race\"\r\n1\r\n0.045\r\n0.028,0.05\r\n0,12,6\r\n18,101.55,100,"
+                          "101.85,3,0.2,0.0008\r\n2,25\r\n102.36,60,101.2"},
+        {"blanks", " \"Mill race\" \t, 1 \r\n 0.045 ,\t0.028, 0.05,0 \r\n12,6,18\r\n"
+                   "101.55,100,101.85\r\n 3.0 ,0.2,0.0008, 2.0\r\n25,102.36\r\n60,101.2\r\n"},
+        {"number forms", "\"Mill race\",+1\r\n.045,0.028e0,5e-2,-0\r\n12.,6,18\r\n"
+                         "101.55,1e2,101.85\r\n3,.2,8E-4,+2\r\n25,102.36\r\n6e+1,101.2\r\n"},
+        {"data after the end", RectangularText + "junk,\"\r\n1,2,3\r\n"},
+        {"unquoted", "Mill race,1\r\n0.045,0.028,0.05,0\r\n12,6,18\r\n"
+                     "101.55,100,101.85\r\n3,0.2,0.0008,2\r\n25,102.36\r\n60,101.2\r\n"},
+    };
+    for (const Variant& Case : Variants) {
+        const ReadResult Result = Read(Case.Text);
+        EXPECT_EQ(Result.InputError, 0) << Case.Name;
+        EXPECT_EQ(Result.Project.Description, "Mill race") << Case.Name;
+        EXPECT_EQ(Values(Result.Project), Expected) << Case.Name;
+    }
+}
+
+TEST(ProjectFileReader, KeepsDescriptionBytesAsTheyAre) {
+    const std::string Description = "Line one,\r\nline two\xe9\xff  ";
+    const ReadResult Result = Read("\"" + Description + "\"" + RectangularText.substr(11));
+    EXPECT_EQ(Result.InputError, 0);
+    EXPECT_EQ(Result.Project.Description, Description);
+    EXPECT_EQ(Read("  Mill, race,1").Project.Description, "Mill");
+}
+
+TEST(ProjectFileReader, ZeroOrNegativeCountsReadNoRecords) {
+    const ReadResult Result =
+        Read("\"X\",3\r\n0.03,0.03,0.03,0\r\n-2,0,5\r\n2,0.5,0.01,-1\r\n1,2\r\n");
+    EXPECT_EQ(Result.InputError, 0);
+    EXPECT_EQ(Result.Project.PointCount, -2);
+    EXPECT_EQ(Result.Project.RightBankSta, 5);
+    EXPECT_EQ(Result.Project.Station[1], -777);
+    EXPECT_EQ(Result.Project.MaxDepth, 2);
+    EXPECT_EQ(Result.Project.FlowCount, -1);
+    EXPECT_EQ(Result.Project.Discharge[1], -777);
+}
+
+TEST(ProjectFileReader, ReadsFullCapacity) {
+    std::string Text = "\"Full\",3\r\n0.03,0.03,0.03,0\r\n160,1,160\r\n";
+    for (int I = 1; I <= 160; ++I) {
+        Text += std::to_string(I) + "," + std::to_string(200 - I) + "\r\n";
+    }
+    Text += "2,0.5,0.01,5\r\n1,11\r\n2,12\r\n3,13\r\n4,14\r\n5,15\r\n";
+    const ReadResult Result = Read(Text);
+    ASSERT_EQ(Result.InputError, 0);
+    EXPECT_EQ(Result.Project.Station[160], 160);
+    EXPECT_EQ(Result.Project.Elevation[160], 40);
+    EXPECT_EQ(Result.Project.TailwaterElev[5], 15);
+}
+
+struct FailureCase {
+    const char* Name;
+    std::string Text;
+};
+
+std::string WithFlowRecord(const std::string& Record) {
+    return "\"X\",1\r\n0.03,0.03,0.03,0\r\n1,2,3\r\n4,5,6\r\n" + Record + "\r\n1,2\r\n";
+}
+
+TEST(ProjectFileReader, FailsOnBadFields) {
+    const FailureCase Cases[] = {
+        {"empty file", ""},
+        {"blank lines only", "\r\n\r\n"},
+        {"shape 0", "\"X\",0\r\n0.03,0.03,0.03,0\r\n"},
+        {"shape 4", "\"X\",4\r\n0.03,0.03,0.03,0\r\n"},
+        {"shape not whole", "\"X\",1.5\r\n0.03,0.03,0.03,0\r\n"},
+        {"shape empty", "\"X\",\r\n0.03,0.03,0.03,0\r\n"},
+        {"rough type 3", "\"X\",1\r\n0.03,0.03,0.03,3\r\n"},
+        {"rough type -1", "\"X\",1\r\n0.03,0.03,0.03,-1\r\n"},
+        {"rough type not whole", "\"X\",1\r\n0.03,0.03,0.03,0.5\r\n"},
+        {"roughness text", "\"X\",1\r\n0.03,n=0.03,0.03,0\r\n"},
+        {"roughness with unit", "\"X\",1\r\n0.03,0.03 m,0.03,0\r\n"},
+        {"empty number", "\"X\",1\r\n0.03,,0.03,0\r\n"},
+        {"blank number", "\"X\",1\r\n0.03,  ,0.03,0\r\n"},
+        {"quoted number", "\"X\",1\r\n0.03,\"0.03\",0.03,0\r\n"},
+        {"number overflow", "\"X\",1\r\n0.03,1e999,0.03,0\r\n"},
+        {"blank line inside a record", "\"X\",1\r\n0.03,\r\n\r\n0.03,0.03,0\r\n"},
+        {"text after the quote", "\"Mill\" race,1\r\n0.03,0.03,0.03,0\r\n"},
+        {"quote never closed", "\"Mill race,1\r\n0.03,0.03,0.03,0\r\n1,2,3\r\n"},
+        {"point count 161", "\"X\",3\r\n0.03,0.03,0.03,0\r\n161,0,1\r\n"},
+        {"point count beyond 16 bits", "\"X\",3\r\n0.03,0.03,0.03,0\r\n-40000,0,1\r\n"},
+        {"flow count 6", WithFlowRecord("2,0.5,0.01,6")},
+        {"flow count 40000", WithFlowRecord("2,0.5,0.01,40000")},
+        {"flow count not whole", WithFlowRecord("2,0.5,0.01,1.5")},
+        {"flow count as a word", WithFlowRecord("2,0.5,0.01,one")},
+    };
+    for (const FailureCase& Case : Cases) {
+        EXPECT_EQ(Read(Case.Text).InputError, 1) << Case.Name;
+    }
+}
+
+TEST(ProjectFileReader, KeepsFieldsReadBeforeAFailure) {
+    const ReadResult BadShape = Read("\"New\",4\r\n0.03,0.03,0.03,0\r\n");
+    EXPECT_EQ(BadShape.InputError, 1);
+    EXPECT_EQ(BadShape.Project.Description, "New");
+    EXPECT_EQ(BadShape.Project.Shape, ChannelShape::Trapezoidal);
+    EXPECT_EQ(BadShape.Project.LeftRough, -777);
+
+    const ReadResult BadFlows = Read(WithFlowRecord("2,0.5,0.01,6"));
+    EXPECT_EQ(BadFlows.InputError, 1);
+    EXPECT_EQ(BadFlows.Project.Shape, ChannelShape::Rectangular);
+    EXPECT_EQ(BadFlows.Project.RightElev, 6);
+    EXPECT_EQ(BadFlows.Project.ChannelSlope, 0.01);
+    EXPECT_EQ(BadFlows.Project.FlowCount, 77);
+    EXPECT_EQ(BadFlows.Project.Discharge[1], -777);
+
+    const ReadResult BadPoint =
+        Read("\"X\",3\r\n0.03,0.03,0.03,0\r\n3,0,9\r\n0,5\r\n4,x\r\n9,5\r\n");
+    EXPECT_EQ(BadPoint.InputError, 1);
+    EXPECT_EQ(BadPoint.Project.PointCount, 3);
+    EXPECT_EQ(BadPoint.Project.Elevation[1], 5);
+    EXPECT_EQ(BadPoint.Project.Station[2], 4);
+    EXPECT_EQ(BadPoint.Project.Elevation[2], -777);
+}
+
+// Any cut before the last field fails; a cut inside the last field leaves a
+// shorter number, which the file's end may legitimately end.
+TEST(ProjectFileReader, FailsCleanlyWhenCutShort) {
+    for (const std::string& Text : {RectangularText, TrapezoidalText, UserDefinedText}) {
+        const std::size_t LastFieldStart = Text.rfind(',') + 1;
+        for (std::size_t Length = 0; Length < Text.size(); ++Length) {
+            const ReadResult Result = Read(Text.substr(0, Length));
+            EXPECT_EQ(Result.InputError, Length <= LastFieldStart ? 1 : 0)
+                << Text.substr(0, Length);
+        }
+    }
+    const ReadResult Cut = Read(RectangularText.substr(0, RectangularText.find("0.0008")));
+    EXPECT_EQ(Cut.Project.MaxDepth, 3);
+    EXPECT_EQ(Cut.Project.DepthInc, 0.2);
+    EXPECT_EQ(Cut.Project.ChannelSlope, -777);
+}
+
+TEST(ProjectFileReader, ResetsInputErrorBeforeReading) {
+    fluvix::ProjectData Project;
+    fluvix::AppState App;
+    App.InputError = 1;
+    std::istringstream In(RectangularText);
+    fluvix::ReadProjectFile(In, Project, App);
+    EXPECT_EQ(App.InputError, 0);
+}
+
+TEST(ProjectFileReader, FailsOnPathThatCannotBeRead) {
+    const std::filesystem::path Temp = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& Path : {Temp / "fluvix-no-such-folder" / "x.prj", Temp}) {
+        fluvix::ProjectData Project = Marked();
+        fluvix::AppState App;
+        fluvix::ReadProjectFile(Path.string(), Project, App);
+        EXPECT_EQ(App.InputError, 1) << Path;
+        EXPECT_EQ(Project.Description, "old") << Path;
+    }
+}
+
+} // namespace
