@@ -1,0 +1,202 @@
+#include "model/Messages.h"
+#include "support/MiniJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using fluvix::test::FirstJsonDifference;
+using fluvix::test::JsonValue;
+using fluvix::test::ParseJson;
+
+namespace {
+
+struct RunResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const fs::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+}
+
+std::string Quoted(const std::string& Arg) {
+    std::string Q = "'";
+    for (char C : Arg) {
+        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    }
+    return Q + "'";
+}
+
+class CliRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() /
+              ("fluvix-cli-test-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    RunResult Run(const std::vector<std::string>& Args) const {
+        std::string Command = Quoted(FLUVIX_CLI);
+        for (const auto& A : Args) {
+            Command += " " + Quoted(A);
+        }
+        Command += " >" + Quoted((Dir / "out").string()) + " 2>" + Quoted((Dir / "err").string());
+        RunResult R;
+        const int Raw = std::system(Command.c_str());
+        R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+        R.Out = ReadAll(Dir / "out");
+        R.Err = ReadAll(Dir / "err");
+        return R;
+    }
+
+    std::string WriteProject(const std::string& Name, const std::string& Text) const {
+        const fs::path P = Dir / Name;
+        std::ofstream(P, std::ios::binary) << Text;
+        return P.string();
+    }
+
+    fs::path Dir;
+};
+
+const std::string Data = FLUVIX_TEST_DATA;
+
+TEST_F(CliRun, ReportsMatchIndependentlyComputedResults) {
+    for (const char* Name : {"rect_floodplain_manning", "trap_darcy_lined",
+                             "trap_height_no_overbanks", "user_natural_reach", "steep_chute_jump",
+                             "user_darcy_two_splits", "depth_table_corrections"}) {
+        SCOPED_TRACE(Name);
+        const std::string Base = Data + "/acceptance/" + Name;
+        const RunResult R = Run({"calc", Base + ".fvx", "--json"});
+        ASSERT_EQ(R.Status, 0) << R.Err;
+        EXPECT_EQ(R.Err, "");
+        JsonValue Expected;
+        JsonValue Got;
+        std::string Error;
+        ASSERT_TRUE(ParseJson(ReadAll(Base + ".expected.json"), Expected, Error)) << Error;
+        ASSERT_TRUE(ParseJson(R.Out, Got, Error)) << Error;
+        EXPECT_EQ(FirstJsonDifference(Expected, Got, 1e-9, 1e-9), "");
+    }
+}
+
+TEST_F(CliRun, BundledExamplesGiveTheirProfileTypes) {
+    struct Case {
+        const char* File;
+        std::vector<std::string> Types;
+    };
+    const std::vector<Case> Cases = {
+        {"mill-race-floodplain.fvx", {"M1", "Mild - Normal", "M2"}},
+        {"spillway-chute.fvx", {"S1 - Jump - S2", "Steep - Normal", "S1 - Jump - S2"}},
+        {"natural-river-reach.fvx", {"Mild - Normal", "M1", "M2"}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.File);
+        const RunResult R = Run({"calc", std::string(FLUVIX_EXAMPLES) + "/" + C.File, "--json"});
+        ASSERT_EQ(R.Status, 0) << R.Err;
+        JsonValue Report;
+        std::string Error;
+        ASSERT_TRUE(ParseJson(R.Out, Report, Error)) << Error;
+        const JsonValue* Profiles = Report.Find("Profiles");
+        ASSERT_NE(Profiles, nullptr);
+        std::vector<std::string> Types;
+        for (const auto& P : Profiles->Items) {
+            Types.push_back(P.Find("ProfileType")->Text);
+        }
+        EXPECT_EQ(Types, C.Types);
+    }
+}
+
+TEST_F(CliRun, TextReportIsWrittenWithoutJson) {
+    const RunResult R = Run({"calc", std::string(FLUVIX_EXAMPLES) + "/mill-race-floodplain.fvx"});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_NE(R.Out.find("M1"), std::string::npos);
+    EXPECT_EQ(R.Out.find("nan"), std::string::npos);
+}
+
+// Each refused project: exit status 1, its message alone on stderr, nothing on stdout.
+TEST_F(CliRun, RefusedProjectsSayWhyAndWriteNothing) {
+    const std::string Rect = "\"rectangle\",1\n"
+                             "%s\n"
+                             "0,6,0\n"
+                             "0,10,0\n"
+                             "2,0.1,%s,1\n"
+                             "3,11\n";
+    const auto Make = [&](const std::string& Rough, const std::string& Slope) {
+        std::string T = Rect;
+        T.replace(T.find("%s"), 2, Rough);
+        T.replace(T.find("%s"), 2, Slope);
+        return T;
+    };
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::string Message;
+    };
+    const std::vector<Case> Cases = {
+        {"missing file", (Dir / "absent.fvx").string(), "Error reading from the selected file"},
+        {"cut short", Data + "/acceptance/err_cut_short.fvx", fluvix::Msg::ReadFileError},
+        {"six flows", Data + "/acceptance/err_flowcount_six.fvx", fluvix::Msg::ReadFileError},
+        {"maximum depth 0", Data + "/acceptance/err_maxdepth_zero.fvx",
+         "Entry for Maximum Depth is not a number"},
+        {"main roughness 0", WriteProject("r0.fvx", Make("0,0,0,0", "0.001")),
+         "Entry for Main Channel Roughness must be greater than 0"},
+        {"negative slope", WriteProject("s.fvx", Make("0,0.02,0,0", "-0.001")),
+         "Entry for Channel Slope must not be negative"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const RunResult R = Run({"calc", C.Path, "--json"});
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, C.Message + "\n");
+    }
+}
+
+// The rectangular dialog stores roughness 0 for an absent overbank; that
+// project must still calculate.
+TEST_F(CliRun, DryOverbankWithZeroRoughnessCalculates) {
+    const RunResult R =
+        Run({"calc",
+             WriteProject("dry.fvx", "\"no overbanks\",1\n0,0.02,0,0\n0,6,0\n0,10,0\n"
+                                     "2,0.1,0.001,1\n3,11\n"),
+             "--json"});
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out.find("nan"), std::string::npos);
+}
+
+TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
+    const std::string Project = std::string(FLUVIX_EXAMPLES) + "/mill-race-floodplain.fvx";
+    for (const auto& Args : std::vector<std::vector<std::string>>{
+             {}, {"draw"}, {"calc"}, {"calc", Project, "--yaml"}, {"calc", Project, Project}}) {
+        const RunResult R = Run(Args);
+        EXPECT_EQ(R.Status, 2) << (Args.empty() ? "" : Args[0]);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_NE(R.Err.find("Usage: fluvix-cli"), std::string::npos);
+    }
+}
+
+TEST_F(CliRun, VersionAndHelp) {
+    const RunResult Version = Run({"--version"});
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Out, "fluvix-cli 1.1.0\n");
+    const RunResult Help = Run({"--help"});
+    EXPECT_EQ(Help.Status, 0);
+    EXPECT_NE(Help.Out.find("fluvix-cli calc PROJECT [--json]"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fluvix::test {
+
+// Just enough JSON for comparing the batch tool's reports: objects keep their
+// key order, numbers are doubles.
+struct JsonValue {
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind Type = Kind::Null;
+    bool Flag = false;
+    double Number = 0.0;
+    std::string Text;
+    std::vector<JsonValue> Items;
+    std::vector<std::pair<std::string, JsonValue>> Members;
+
+    const JsonValue* Find(const std::string& Key) const;
+};
+
+// Parses Text; on malformed input returns false and says where in Error.
+bool ParseJson(const std::string& Text, JsonValue& Out, std::string& Error);
+
+// Compares Expected with Got: the same keys in the same order, the same array
+// lengths, equal strings and flags, numbers within max(Abs, Rel * magnitude).
+// Returns an empty string when they agree, else the path of the first difference.
+std::string FirstJsonDifference(const JsonValue& Expected, const JsonValue& Got, double Abs,
+                                double Rel);
+
+} // namespace fluvix::test
