@@ -28,13 +28,15 @@ int RunCalcCommand(const std::string& Path, bool Json, std::ostream& Out, std::o
         return 1;
     }
     // Built whole before writing, so a failure never leaves half a report.
-    std::ostringstream Report;
+    std::string Report;
     if (Json) {
-        WriteJsonReport(Report, *W);
+        Report = JsonReport(*W);
     } else {
-        WriteTextReport(Report, *W);
+        std::ostringstream Text;
+        WriteTextReport(Text, *W);
+        Report = Text.str();
     }
-    Out << Report.str();
+    Out.write(Report.data(), static_cast<std::streamsize>(Report.size()));
     Out.flush();
     return Out ? 0 : 1;
 }

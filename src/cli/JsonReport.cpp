@@ -9,8 +9,8 @@
 namespace fluvix {
 namespace {
 
-std::string Quoted(const std::string& Text) {
-    std::string Out = "\"";
+void AppendQuoted(std::string& Out, const std::string& Text) {
+    Out += '"';
     for (const char C : Text) {
         switch (C) {
         case '"':
@@ -38,14 +38,17 @@ std::string Quoted(const std::string& Text) {
             }
         }
     }
-    return Out + "\"";
+    Out += '"';
 }
 
-void Field(std::ostream& Out, const char* Key, double Value) {
-    Out << '"' << Key << "\": " << RoundTripText(Value);
+void AppendField(std::string& Out, const char* Key, double Value) {
+    Out += '"';
+    Out += Key;
+    Out += "\": ";
+    AppendRoundTripText(Out, Value);
 }
 
-void WriteRow(std::ostream& Out, const RatingRow& R) {
+void AppendRow(std::string& Out, const RatingRow& R) {
     const struct {
         const char* Key;
         double Value;
@@ -56,68 +59,77 @@ void WriteRow(std::ostream& Out, const RatingRow& R) {
         {"LeftTop", R.LeftTop},   {"LeftVel", R.LeftVel},     {"MainVel", R.MainVel},
         {"RightVel", R.RightVel}, {"LeftQ", R.LeftQ},         {"MainQ", R.MainQ},
         {"RightQ", R.RightQ},     {"TotalQ", R.TotalQ}};
-    Out << '{';
+    Out += '{';
     bool First = true;
     for (const auto& C : Columns) {
-        Out << (First ? "" : ", ");
+        Out += First ? "" : ", ";
         First = false;
-        Field(Out, C.Key, C.Value);
+        AppendField(Out, C.Key, C.Value);
     }
-    Out << '}';
+    Out += '}';
 }
 
-void WriteProfile(std::ostream& Out, const Workspace& W, int F) {
+void AppendProfile(std::string& Out, const Workspace& W, int F) {
     const ProfileSet& S = W.Profiles;
-    Out << "{\"Flow\": " << F << ", ";
-    Field(Out, "Discharge", W.Project.Discharge[F]);
-    Out << ", ";
-    Field(Out, "TailwaterElev", W.Project.TailwaterElev[F]);
-    Out << ", \"ProfileType\": " << Quoted(S.ProfileType[F]) << ", ";
-    Field(Out, "NormalDepth", S.NormalDepth[F]);
-    Out << ", ";
-    Field(Out, "CriticalDepth", S.CriticalDepth[F]);
+    Out += "{\"Flow\": " + std::to_string(F) + ", ";
+    AppendField(Out, "Discharge", W.Project.Discharge[F]);
+    Out += ", ";
+    AppendField(Out, "TailwaterElev", W.Project.TailwaterElev[F]);
+    Out += ", \"ProfileType\": ";
+    AppendQuoted(Out, S.ProfileType[F]);
+    Out += ", ";
+    AppendField(Out, "NormalDepth", S.NormalDepth[F]);
+    Out += ", ";
+    AppendField(Out, "CriticalDepth", S.CriticalDepth[F]);
     const int Points = S.ProfilePoints[F];
-    Out << ", \"ProfileSta\": [";
+    Out += ", \"ProfileSta\": [";
     for (int P = 1; P <= Points; ++P) {
-        Out << (P > 1 ? ", " : "") << RoundTripText(S.ProfileSta(P, F));
+        Out += P > 1 ? ", " : "";
+        AppendRoundTripText(Out, S.ProfileSta(P, F));
     }
-    Out << "], \"ProfileWSElev\": [";
+    Out += "], \"ProfileWSElev\": [";
     for (int P = 1; P <= Points; ++P) {
-        Out << (P > 1 ? ", " : "") << RoundTripText(S.ProfileWSElev(P, F));
+        Out += P > 1 ? ", " : "";
+        AppendRoundTripText(Out, S.ProfileWSElev(P, F));
     }
-    Out << "]}";
+    Out += "]}";
 }
 
 } // namespace
 
-void WriteJsonReport(std::ostream& Out, const Workspace& W) {
+std::string JsonReport(const Workspace& W) {
     const ProjectData& P = W.Project;
-    Out << "{\"Shape\": " << static_cast<int>(P.Shape) << ", \"ShapeName\": " << Quoted(P.ShapeName)
-        << ", ";
-    Field(Out, "DatumElev", DatumElev(P));
-    Out << ", ";
-    Field(Out, "MaxDepth", P.MaxDepth);
-    Out << ", ";
-    Field(Out, "DepthInc", P.DepthInc);
-    Out << ", ";
-    Field(Out, "ChannelSlope", P.ChannelSlope);
-    Out << ",\n \"RatingTable\": [";
+    std::string Out;
+    Out.reserve(64 * 1024);
+    Out += "{\"Shape\": " + std::to_string(static_cast<int>(P.Shape)) + ", \"ShapeName\": ";
+    AppendQuoted(Out, P.ShapeName);
+    Out += ", ";
+    AppendField(Out, "DatumElev", DatumElev(P));
+    Out += ", ";
+    AppendField(Out, "MaxDepth", P.MaxDepth);
+    Out += ", ";
+    AppendField(Out, "DepthInc", P.DepthInc);
+    Out += ", ";
+    AppendField(Out, "ChannelSlope", P.ChannelSlope);
+    Out += ",\n \"RatingTable\": [";
     for (int I = 1; I <= W.Rating.RowCount; ++I) {
-        Out << (I > 1 ? ",\n  " : "\n  ");
-        WriteRow(Out, W.Rating.Rows[I]);
+        Out += I > 1 ? ",\n  " : "\n  ";
+        AppendRow(Out, W.Rating.Rows[I]);
     }
-    Out << "],\n \"Profiles\": [";
+    Out += "],\n \"Profiles\": [";
     for (int F = 1; F <= P.FlowCount; ++F) {
-        Out << (F > 1 ? ",\n  " : "\n  ");
-        WriteProfile(Out, W, F);
+        Out += F > 1 ? ",\n  " : "\n  ";
+        AppendProfile(Out, W, F);
     }
-    Out << "],\n \"Warnings\": [";
+    Out += "],\n \"Warnings\": [";
     bool First = true;
     for (const std::string& Text : W.Warnings.Texts()) {
-        Out << (First ? "" : ", ") << Quoted(Text);
+        Out += First ? "" : ", ";
+        AppendQuoted(Out, Text);
         First = false;
     }
-    Out << "]}\n";
+    Out += "]}\n";
+    return Out;
 }
 
 } // namespace fluvix

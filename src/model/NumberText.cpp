@@ -202,13 +202,24 @@ std::string NumberBoxText(double Value) {
     return Sign + Text;
 }
 
-std::string RoundTripText(double Value) {
+void AppendRoundTripText(std::string& Out, double Value) {
     if (Value == 0) {
-        return "0";
+        Out += '0';
+        return;
     }
     const double Magnitude = std::fabs(Value);
     const bool Plain = Magnitude >= 1e-5 && Magnitude < 1e15;
-    return ShortestText(Value, Plain ? std::chars_format::fixed : std::chars_format::scientific);
+    char Buffer[64];
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value,
+                      Plain ? std::chars_format::fixed : std::chars_format::scientific);
+    Out.append(Buffer, Result.ptr);
+}
+
+std::string RoundTripText(double Value) {
+    std::string Text;
+    AppendRoundTripText(Text, Value);
+    return Text;
 }
 
 } // namespace fluvix

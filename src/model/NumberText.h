@@ -28,5 +28,7 @@ std::string NumberBoxText(double Value);
 // Shortest text that reads back as the same double; plain decimal for
 // ordinary magnitudes, exponent form otherwise.
 std::string RoundTripText(double Value);
+// RoundTripText appended to Out, for writers of many numbers.
+void AppendRoundTripText(std::string& Out, double Value);
 
 } // namespace fluvix

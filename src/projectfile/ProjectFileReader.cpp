@@ -31,31 +31,30 @@ std::string_view Trimmed(std::string_view Text) {
     return Text;
 }
 
-// The file as a stream of fields: a comma or a line end (CR LF, LF or CR)
-// ends a field, and line ends that start a line make no field.
+// The file's text as a stream of fields: a comma or a line end (CR LF, LF or
+// CR) ends a field, and line ends that start a line make no field.
 class FieldStream {
   public:
-    explicit FieldStream(std::istream& In) : In(In) {}
+    explicit FieldStream(std::string_view Text) : Text_(Text) {}
 
     // A quoted text (which may span lines) or an unquoted one, blanks removed.
     std::optional<std::string> Text() {
         if (!Begin()) {
             return std::nullopt;
         }
-        while (IsBlank(static_cast<char>(In.peek()))) {
-            In.get();
+        while (IsBlank(static_cast<char>(Peek()))) {
+            ++Pos;
         }
-        if (In.peek() != '"') {
+        if (Peek() != '"') {
             return std::string(Trimmed(RestOfField()));
         }
-        In.get();
-        std::string Quoted;
-        for (int C = In.get(); C != '"'; C = In.get()) {
-            if (C == EndOfFile) {
-                return std::nullopt;
-            }
-            Quoted += static_cast<char>(C);
+        ++Pos;
+        const std::size_t Close = Text_.find('"', Pos);
+        if (Close == std::string_view::npos) {
+            return std::nullopt;
         }
+        std::string Quoted(Text_.substr(Pos, Close - Pos));
+        Pos = Close + 1;
         if (!Trimmed(RestOfField()).empty()) {
             return std::nullopt;
         }
@@ -90,35 +89,43 @@ class FieldStream {
     }
 
   private:
-    // Skips the line ends of blank lines; false when the stream has ended.
+    int Peek() const {
+        return Pos < Text_.size() ? static_cast<unsigned char>(Text_[Pos]) : EndOfFile;
+    }
+
+    // Skips the line ends of blank lines; false when the text has ended.
     bool Begin() {
-        while (AtLineStart && (In.peek() == '\r' || In.peek() == '\n')) {
-            In.get();
+        while (AtLineStart && (Peek() == '\r' || Peek() == '\n')) {
+            ++Pos;
         }
-        return In.peek() != EndOfFile;
+        return Peek() != EndOfFile;
     }
 
     // The characters up to the end of the field, consuming what ends it.
-    std::string RestOfField() {
-        std::string Field;
-        for (int C = In.get(); C != EndOfFile; C = In.get()) {
+    std::string_view RestOfField() {
+        const std::size_t Start = Pos;
+        while (Pos < Text_.size()) {
+            const char C = Text_[Pos];
             if (C == ',') {
                 AtLineStart = false;
-                break;
+                return Text_.substr(Start, Pos++ - Start);
             }
             if (C == '\r' || C == '\n') {
-                if (C == '\r' && In.peek() == '\n') {
-                    In.get();
+                const std::string_view Field = Text_.substr(Start, Pos - Start);
+                ++Pos;
+                if (C == '\r' && Peek() == '\n') {
+                    ++Pos;
                 }
                 AtLineStart = true;
-                break;
+                return Field;
             }
-            Field += static_cast<char>(C);
+            ++Pos;
         }
-        return Field;
+        return Text_.substr(Start);
     }
 
-    std::istream& In;
+    std::string_view Text_;
+    std::size_t Pos = 0;
     bool AtLineStart = true;
 };
 
@@ -181,8 +188,15 @@ bool ReadFields(FieldStream& Fields, ProjectData& Project) {
 
 void ReadProjectFile(std::istream& In, ProjectData& Project, AppState& App) {
     App.InputError = 0;
-    FieldStream Fields(In);
-    if (!ReadFields(Fields, Project)) {
+    // Project files are small: read whole, then parse the text. The stream's
+    // own reads turn a failing device (a folder, say) into badbit.
+    std::string Text;
+    char Chunk[4096];
+    while (In.read(Chunk, sizeof Chunk) || In.gcount() > 0) {
+        Text.append(Chunk, static_cast<std::size_t>(In.gcount()));
+    }
+    FieldStream Fields(Text);
+    if (In.bad() || !ReadFields(Fields, Project)) {
         App.InputError = 1;
     }
 }
