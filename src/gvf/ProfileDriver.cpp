@@ -16,6 +16,9 @@ namespace {
 constexpr double MildNormalLength = 100;
 constexpr double SteepNormalLength = 20;
 constexpr double JumpTailLength = 20;
+// Beyond this length (m) the station spacing of a curve is no longer exact in
+// doubles and could ask for more points than a profile holds.
+constexpr double MaxCurveLength = 1e12;
 
 void AddPoint(ProfileWork& Work, double Station, double Depth) {
     ++Work.WorkCount;
@@ -34,7 +37,7 @@ void UniformProfile(ProfileWork& Work) {
 
 bool CurveLengthUsable(const Workspace& W) {
     const double L = W.Step.Table.StepDist[20];
-    return std::isfinite(L) && L > 0;
+    return L > 0 && L <= MaxCurveLength;
 }
 
 // The points of an M1 or M2 curve from the tailwater depth to YEnd.

@@ -179,6 +179,29 @@ TEST_F(CliRun, DryOverbankWithZeroRoughnessCalculates) {
     EXPECT_EQ(R.Out.find("nan"), std::string::npos);
 }
 
+// Inputs the fuzzer once found faults with: each must give a sound report or
+// a clean refusal.
+TEST_F(CliRun, HostileProjectsGiveSoundReportsOrCleanRefusals) {
+    for (const char* Name : {"astronomical-discharge.fvx"}) {
+        SCOPED_TRACE(Name);
+        const RunResult R = Run({"calc", Data + "/regression/" + Name, "--json"});
+        if (R.Status != 0) {
+            EXPECT_EQ(R.Status, 1);
+            EXPECT_EQ(R.Out, "");
+            EXPECT_FALSE(R.Err.empty());
+            continue;
+        }
+        JsonValue Report;
+        std::string Error;
+        ASSERT_TRUE(ParseJson(R.Out, Report, Error)) << Error;
+        for (const auto& Profile : Report.Find("Profiles")->Items) {
+            const auto Points = Profile.Find("ProfileSta")->Items.size();
+            EXPECT_GE(Points, 2u);
+            EXPECT_LE(Points, 20u);
+        }
+    }
+}
+
 TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
     const std::string Project = std::string(FLUVIX_EXAMPLES) + "/mill-race-floodplain.fvx";
     for (const auto& Args : std::vector<std::vector<std::string>>{
