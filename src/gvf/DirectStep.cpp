@@ -44,7 +44,8 @@ void DirectStep(Workspace& W, double Y0, double YEnd) {
     T.StepDist[1] = 0;
     T.StepDepth[1] = Y0;
     for (int I = 1; I <= StepCount; ++I) {
-        const double Y = Y0 - (Y0 - YEnd) / StepCount * I;
+        // The last step lands on YEnd itself, which the formula may miss by a bit.
+        const double Y = I == StepCount ? YEnd : Y0 - (Y0 - YEnd) / StepCount * I;
         Copy = Y;
         ComputeSectionProps(W, Copy);
         FlowEnergy(W);

@@ -14,7 +14,8 @@ std::optional<std::string> CheckCalcInputs(const ProjectData& P) {
             return Msg::TooFewPoints;
         }
         const UserBanks Banks = ClassifyBanks(P);
-        LeftCarries = Banks.HasLeft;
+        // A left bank at the first station leaves the overbank no width.
+        LeftCarries = Banks.HasLeft && Banks.LB > P.Station[1];
         RightCarries = Banks.HasRight;
     }
     if (LeftCarries && !(P.LeftRough > 0)) {

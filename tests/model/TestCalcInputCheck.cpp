@@ -1,0 +1,154 @@
+#include "model/CalcInputCheck.h"
+
+#include "model/Messages.h"
+#include "model/ProjectData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fluvix {
+namespace {
+
+// A compound rectangle with both overbanks and every value in range.
+ProjectData Rectangle() {
+    ProjectData P;
+    P.Shape = ChannelShape::Rectangular;
+    P.LeftRough = 0.045, P.MainRough = 0.028, P.RightRough = 0.05;
+    P.LeftWidth = 12, P.MainWidth = 6, P.RightWidth = 18;
+    P.LeftElev = 101.55, P.MainElev = 100, P.RightElev = 101.85;
+    P.ChannelSlope = 0.0008;
+    return P;
+}
+
+ProjectData Trapezoid() {
+    ProjectData P = Rectangle();
+    P.Shape = ChannelShape::Trapezoidal;
+    P.LeftSideSlope = 1.5, P.RightSideSlope = 2;
+    return P;
+}
+
+// A V-shaped ground line from station 0 to 40, banks at 10 and 30.
+ProjectData Natural() {
+    ProjectData P = Rectangle();
+    P.Shape = ChannelShape::UserDefined;
+    const double Sta[] = {0, 10, 20, 30, 40};
+    const double Elev[] = {105, 101, 100, 101, 105};
+    P.PointCount = 5;
+    for (int I = 1; I <= 5; ++I) {
+        P.Station[I] = Sta[I - 1];
+        P.Elevation[I] = Elev[I - 1];
+    }
+    P.LeftBankSta = 10, P.RightBankSta = 30;
+    return P;
+}
+
+struct CheckCase {
+    const char* Name;
+    ProjectData (*Base)();
+    std::function<void(ProjectData&)> Edit;
+    const char* Message; // nullptr: the project passes
+};
+
+TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
+    const CheckCase Cases[] = {
+        // Compound rectangle.
+        {"rectangle in range", Rectangle, [](ProjectData&) {}, nullptr},
+        {"absent overbanks without roughness", Rectangle,
+         [](ProjectData& P) {
+             P.LeftWidth = P.LeftElev = P.LeftRough = 0;
+             P.RightWidth = P.RightElev = P.RightRough = 0;
+         },
+         nullptr},
+        {"negative overbank width without roughness", Rectangle,
+         [](ProjectData& P) { P.LeftWidth = -3, P.LeftRough = 0; }, nullptr},
+        {"left overbank without roughness", Rectangle, [](ProjectData& P) { P.LeftRough = 0; },
+         Msg::LeftRoughNotPositive},
+        {"left overbank with negative roughness", Rectangle,
+         [](ProjectData& P) { P.LeftRough = -0.045; }, Msg::LeftRoughNotPositive},
+        {"main channel without roughness", Rectangle, [](ProjectData& P) { P.MainRough = 0; },
+         Msg::MainRoughNotPositive},
+        {"main channel alone without roughness", Rectangle,
+         [](ProjectData& P) {
+             P.LeftWidth = P.RightWidth = 0;
+             P.LeftRough = P.MainRough = P.RightRough = 0;
+         },
+         Msg::MainRoughNotPositive},
+        {"main channel with negative roughness", Rectangle,
+         [](ProjectData& P) { P.MainRough = -0.028; }, Msg::MainRoughNotPositive},
+        {"right overbank without roughness", Rectangle, [](ProjectData& P) { P.RightRough = 0; },
+         Msg::RightRoughNotPositive},
+        {"zero slope", Rectangle, [](ProjectData& P) { P.ChannelSlope = 0; }, nullptr},
+        {"adverse slope", Rectangle, [](ProjectData& P) { P.ChannelSlope = -0.0001; },
+         Msg::SlopeNegative},
+        {"every law needs a positive value", Rectangle,
+         [](ProjectData& P) {
+             P.RoughType = RoughnessType::Height;
+             P.MainRough = 0;
+         },
+         Msg::MainRoughNotPositive},
+
+        // Compound trapezoid: the overbank widths decide likewise.
+        {"trapezoid in range", Trapezoid, [](ProjectData&) {}, nullptr},
+        {"trapezoid with absent left overbank", Trapezoid,
+         [](ProjectData& P) { P.LeftWidth = 0, P.LeftRough = 0; }, nullptr},
+        {"trapezoid right overbank without roughness", Trapezoid,
+         [](ProjectData& P) { P.RightRough = 0; }, Msg::RightRoughNotPositive},
+        {"trapezoid main channel without roughness", Trapezoid,
+         [](ProjectData& P) { P.MainRough = 0; }, Msg::MainRoughNotPositive},
+
+        // User-defined: the bank stations decide, not the rectangular widths.
+        {"natural section in range", Natural, [](ProjectData&) {}, nullptr},
+        {"left bank inside the points without roughness", Natural,
+         [](ProjectData& P) { P.LeftRough = 0; }, Msg::LeftRoughNotPositive},
+        {"right bank inside the points without roughness", Natural,
+         [](ProjectData& P) { P.RightRough = 0; }, Msg::RightRoughNotPositive},
+        {"left bank left of the points", Natural,
+         [](ProjectData& P) { P.LeftBankSta = -5, P.LeftRough = 0; }, nullptr},
+        {"right bank right of the points", Natural,
+         [](ProjectData& P) { P.RightBankSta = 45, P.RightRough = 0; }, nullptr},
+        {"right bank at the last point", Natural,
+         [](ProjectData& P) { P.RightBankSta = 40, P.RightRough = 0; }, nullptr},
+        // The overbank between the first point and a bank at that point has
+        // no width, so it never holds water and its roughness is never used.
+        // Fails at present: the check counts this overbank as one that can
+        // carry water (the bank test gives it iL = 2) and refuses roughness 0.
+        {"left bank at the first point", Natural,
+         [](ProjectData& P) { P.LeftBankSta = 0, P.LeftRough = 0; }, nullptr},
+        {"banks given the wrong way round", Natural,
+         [](ProjectData& P) { P.LeftBankSta = 30, P.RightBankSta = 10, P.RightRough = 0; },
+         Msg::RightRoughNotPositive},
+        {"main channel of a natural section without roughness", Natural,
+         [](ProjectData& P) { P.MainRough = 0; }, Msg::MainRoughNotPositive},
+        {"one point", Natural, [](ProjectData& P) { P.PointCount = 1; }, Msg::TooFewPoints},
+        {"no points", Natural, [](ProjectData& P) { P.PointCount = 0; }, Msg::TooFewPoints},
+        {"adverse slope of a natural section", Natural,
+         [](ProjectData& P) { P.ChannelSlope = -0.002; }, Msg::SlopeNegative},
+    };
+    for (const CheckCase& Case : Cases) {
+        ProjectData P = Case.Base();
+        Case.Edit(P);
+        const std::optional<std::string> Got = CheckCalcInputs(P);
+        if (Case.Message == nullptr) {
+            EXPECT_FALSE(Got.has_value()) << Case.Name << ": " << Got.value_or("");
+        } else {
+            EXPECT_EQ(Got.value_or("(passed)"), Case.Message) << Case.Name;
+        }
+    }
+}
+
+TEST(CheckCalcInputs, MessagesNameTheEntry) {
+    ProjectData P = Rectangle();
+    P.MainRough = 0;
+    EXPECT_EQ(CheckCalcInputs(P).value_or(""),
+              "Entry for Main Channel Roughness must be greater than 0");
+    P = Rectangle();
+    P.LeftRough = 0;
+    EXPECT_EQ(CheckCalcInputs(P).value_or(""),
+              "Entry for Left Overbank Roughness must be greater than 0");
+}
+
+} // namespace
+} // namespace fluvix
