@@ -9,6 +9,7 @@
 #include "model/ProjectData.h"
 #include "model/ProjectForm.h"
 #include "model/WarningSink.h"
+#include "plots/PlotState.h"
 
 #include <cstdint>
 
@@ -23,6 +24,7 @@ struct Workspace {
     SectionProps Props;
     RatingTable Rating;
     ProfileSet Profiles;
+    PlotState Plot;
 
     // Shared values of the section, solver and profile computations.
     std::int16_t FlowIndex = 1;

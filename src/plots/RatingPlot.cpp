@@ -1,0 +1,88 @@
+#include "plots/RatingPlot.h"
+
+#include "model/NumberText.h"
+#include "plots/PlotMappings.h"
+#include "plots/PlotText.h"
+#include "plots/RatingSteps.h"
+
+namespace fluvix {
+
+void DrawRatingAxes(DrawSurface& S, const PlotState& P, double DatumElev, int AxisWidth) {
+    const double X0 = QToX(P, 0);
+    const double Y0 = DepthToY(P, 0);
+    const double XMax = QToX(P, P.QAxisMax);
+    const double YMax = DepthToY(P, P.DepthAxisMax);
+    S.SetLineWidth(AxisWidth);
+    S.Line(X0, Y0, XMax, Y0);
+    S.Line(X0, Y0, X0, YMax);
+
+    for (int I = 0; I <= 5; ++I) {
+        const std::string Text = FormatFixed(DatumElev + I * P.DepthStep, 3);
+        PrintAt(S, 190 - S.TextWidth(Text), DepthToY(P, I * P.DepthStep) - S.TextHeight(Text) / 2,
+                Text);
+    }
+    for (int I = 0; I <= 5; ++I) {
+        const std::string Text = FormatFixed(I * P.QStep, 2);
+        PrintAt(S, QToX(P, I * P.QStep) - S.TextWidth(Text) / 2, 810 + S.TextHeight(Text) / 2,
+                Text);
+    }
+
+    S.SetLineWidth(1);
+    for (int I = 1; I <= 5; ++I) {
+        const double X = QToX(P, I * P.QStep);
+        S.Line(X, Y0, X, YMax);
+        const double Y = DepthToY(P, I * P.DepthStep);
+        S.Line(X0, Y, XMax, Y);
+    }
+}
+
+void DrawRatingCurve(DrawSurface& S, const PlotState& P, const RatingTable& R) {
+    for (int I = 2; I <= R.RowCount; ++I) {
+        const RatingRow& A = R.Rows[I - 1];
+        const RatingRow& B = R.Rows[I];
+        S.Line(QToX(P, A.TotalQ), DepthToY(P, A.Depth), QToX(P, B.TotalQ), DepthToY(P, B.Depth));
+    }
+}
+
+void DrawRatingTitles(DrawSurface& S) {
+    const auto Centred = [&S](double X, double Y, const std::string& Text) {
+        PrintAt(S, X - S.TextWidth(Text) / 2, Y - S.TextHeight(Text) / 2, Text);
+    };
+    Centred(100, 450, "Elevation (m)");
+    Centred(500, 940, "Discharge (cms)");
+}
+
+void DrawRatingPlot(DrawSurface& S, PlotState& P, const RatingTable& R, const ProjectData& D) {
+    SetRatingAxes(P, R);
+    S.Clear();
+    S.SetLineStyle(LineStyle::Solid);
+    S.SetForeColour(PaletteColour::Black);
+    DrawRatingAxes(S, P, DatumElev(D), 4);
+    // A table that carries no discharge has no curve to show on its 0 to 1 axis.
+    if (R.RowCount >= 1 && R.Rows[R.RowCount].TotalQ > 0) {
+        S.SetLineWidth(2);
+        S.SetForeColour(PaletteColour::LightGreen);
+        DrawRatingCurve(S, P, R);
+    }
+    S.SetForeColour(PaletteColour::Black);
+    DrawRatingTitles(S);
+}
+
+double DepthAtQ(const RatingTable& R, double Q) {
+    const double Last = R.Rows[R.RowCount].Depth;
+    for (int I = 2; I <= R.RowCount; ++I) {
+        const RatingRow& A = R.Rows[I - 1];
+        const RatingRow& B = R.Rows[I];
+        if (Q <= B.TotalQ) {
+            // Equal discharges can only meet here at the first two rows; the
+            // depth is then that of the lower one.
+            const double Rise = B.TotalQ - A.TotalQ;
+            const double Fraction = Rise != 0 ? (Q - A.TotalQ) / Rise : 0;
+            const double Depth = A.Depth + Fraction * (B.Depth - A.Depth);
+            return Depth == 0 ? Last : Depth;
+        }
+    }
+    return Last;
+}
+
+} // namespace fluvix

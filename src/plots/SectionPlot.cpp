@@ -1,0 +1,139 @@
+#include "plots/SectionPlot.h"
+
+#include "model/NumberText.h"
+#include "plots/PlotAxes.h"
+#include "plots/PlotMappings.h"
+#include "plots/PlotText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fluvix {
+
+namespace {
+
+struct ElevRange {
+    double Lowest, Highest;
+};
+
+ElevRange OutlineRange(const SectionOutline& O) {
+    ElevRange R{O.Elevation[1], O.Elevation[1]};
+    for (int I = 2; I <= O.Count; ++I) {
+        R.Lowest = std::min(R.Lowest, O.Elevation[I]);
+        R.Highest = std::max(R.Highest, O.Elevation[I]);
+    }
+    return R;
+}
+
+// The outline in width 4 and the colour in force, every elevation raised by Raise.
+void DrawOutline(DrawSurface& S, const PlotState& P, double Raise) {
+    const SectionOutline& O = P.Outline;
+    S.SetLineWidth(4);
+    for (int I = 1; I < O.Count; ++I) {
+        S.Line(SectionStaToX(O, O.Station[I]), ElevToY(P, O.Elevation[I] + Raise),
+               SectionStaToX(O, O.Station[I + 1]), ElevToY(P, O.Elevation[I + 1] + Raise));
+    }
+}
+
+} // namespace
+
+void DrawSectionPlot(DrawSurface& S, PlotState& P) {
+    const ElevRange R = OutlineRange(P.Outline);
+    P.ElevAxisMax = std::floor(R.Highest) + 1;
+    P.ElevAxisMin = std::floor(R.Lowest);
+    S.SetLineStyle(LineStyle::Solid);
+    S.SetForeColour(PaletteColour::Foreground);
+    DrawSectionAxes(S, P);
+    DrawOutline(S, P, 0);
+    S.SetLineWidth(1);
+    DrawBankMarks(S, P.Outline);
+}
+
+void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
+    const SectionOutline& O = P.Outline;
+    const ElevRange R = OutlineRange(O);
+    const double Water = P.ReadoutWSElev;
+    P.ElevAxisMax = std::floor(std::max(R.Highest + P.SectionRaise, Water)) + 1;
+    P.ElevAxisMin = std::floor(R.Lowest + P.SectionRaise);
+    S.SetLineStyle(LineStyle::Solid);
+    S.SetForeColour(PaletteColour::Foreground);
+    DrawSectionAxes(S, P);
+    DrawOutline(S, P, P.SectionRaise);
+
+    const double Y = ElevToY(P, Water);
+    if (FindWaterEdges(P) && O.Station[O.Count] != O.Station[1]) {
+        S.SetForeColour(PaletteColour::LightBlue);
+        S.Line(SectionStaToX(O, P.LeftWaterEdge), Y, SectionStaToX(O, P.RightWaterEdge), Y);
+    }
+    S.SetForeColour(PaletteColour::Foreground);
+    PrintAt(S, 400, Y - 30, SectionReadoutLabel(P, A));
+    S.SetLineWidth(1);
+    DrawBankMarks(S, O);
+}
+
+void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A) {
+    if (A.XSPlotSource == 0) {
+        DrawSectionPlot(S, P);
+    } else {
+        DrawSectionWithWater(S, P, A);
+    }
+}
+
+bool FindWaterEdges(PlotState& P) {
+    const SectionOutline& O = P.Outline;
+    const double W = P.ReadoutWSElev;
+    const auto E = [&](int I) { return O.Elevation[I] + P.SectionRaise; };
+    const auto Wet = [&](int I) { return W > E(I); };
+
+    int Left = 1;
+    while (Left <= O.Count && !Wet(Left)) {
+        ++Left;
+    }
+    if (Left > O.Count) {
+        return false;
+    }
+    int Right = O.Count;
+    while (!Wet(Right)) {
+        --Right;
+    }
+
+    // The neighbour outside each wet end is dry, so the elevations there differ.
+    P.LeftWaterEdge = Left == 1
+                          ? O.Station[1]
+                          : O.Station[Left - 1] + (W - E(Left - 1)) / (E(Left) - E(Left - 1)) *
+                                                      (O.Station[Left] - O.Station[Left - 1]);
+    P.RightWaterEdge = Right == O.Count
+                           ? O.Station[O.Count]
+                           : O.Station[Right] + (W - E(Right)) / (E(Right + 1) - E(Right)) *
+                                                    (O.Station[Right + 1] - O.Station[Right]);
+    return true;
+}
+
+void DrawBankMarks(DrawSurface& S, const SectionOutline& O) {
+    const double XL = SectionStaToX(O, O.Station[1]);
+    const double XR = SectionStaToX(O, O.Station[O.Count]);
+    const double XLB = SectionStaToX(O, O.LeftBankSta);
+    const double XRB = SectionStaToX(O, O.RightBankSta);
+    S.SetForeColour(PaletteColour::Green);
+    S.SetLineWidth(1);
+    for (double X : {XL, XLB, XRB, XR}) {
+        S.Line(X, 190, X, 130);
+    }
+    S.Line(XL, 160, XR, 160);
+    S.SetForeColour(PaletteColour::Foreground);
+    PrintAt(S, (XL + XLB) / 2 - 35, 80, "Left Bank");
+    PrintAt(S, (XLB + XRB) / 2 - 45, 80, "Main Channel");
+    PrintAt(S, (XRB + XR) / 2 - 35, 80, "Right Bank");
+}
+
+std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
+    std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
+    if (A.XSPlotSource == 1) {
+        Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
+    } else if (A.XSPlotSource == 2) {
+        Text += " at STA: " + FormatFixed(P.ReadoutSta, 0);
+    }
+    return Text;
+}
+
+} // namespace fluvix

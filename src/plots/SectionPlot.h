@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/AppState.h"
+#include "platform/DrawSurface.h"
+#include "plots/PlotState.h"
+
+#include <string>
+
+namespace fluvix {
+
+// The section of P.Outline without water: sets ElevAxisMin/Max from its
+// elevations, draws axes, the outline in width 4 and the bank marks.
+void DrawSectionPlot(DrawSurface& S, PlotState& P);
+
+// The section raised by SectionRaise with the water surface at ReadoutWSElev
+// and the read-out label for XSPlotSource; sets the elevation axis and the
+// water edges. Without a wet point or without outline width no water line
+// is drawn.
+void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A);
+
+// What the cross-section window draws when it loads: DrawSectionPlot for
+// XSPlotSource 0, otherwise DrawSectionWithWater.
+void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A);
+
+// The outermost stations where the water at ReadoutWSElev meets the raised
+// outline (a point exactly at the water is dry); sets LeftWaterEdge and
+// RightWaterEdge. False, with both left as they were, when no point is wet.
+bool FindWaterEdges(PlotState& P);
+
+// Green strokes at the ends and banks of O with the line between them, and
+// the labels "Left Bank", "Main Channel", "Right Bank" in the foreground
+// colour. Leaves the foreground colour set.
+void DrawBankMarks(DrawSurface& S, const SectionOutline& O);
+
+// "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
+// (source 2).
+std::string SectionReadoutLabel(const PlotState& P, const AppState& A);
+
+} // namespace fluvix

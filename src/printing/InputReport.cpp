@@ -1,0 +1,144 @@
+#include "printing/InputReport.h"
+
+#include "model/NumberText.h"
+#include "model/ProjectData.h"
+#include "platform/DrawSurface.h"
+#include "plots/PlotText.h"
+#include "printing/PageHeader.h"
+
+#include <string>
+
+namespace fluvix {
+namespace {
+
+constexpr double LabelX = 75;
+constexpr double ValueX = 375;
+constexpr int PointsPerGroup = 40;
+
+void PrintRow(DrawSurface& Page, double Y, const std::string& Label, const std::string& Value) {
+    PrintAt(Page, LabelX, Y, Label);
+    PrintAt(Page, ValueX, Y, Value);
+}
+
+const char* RoughnessTitle(RoughnessType Type) {
+    switch (Type) {
+    case RoughnessType::Manning:
+        return "Manning";
+    case RoughnessType::Darcy:
+        return "Darcy";
+    case RoughnessType::Height:
+        return "Roughness Height";
+    }
+    return "";
+}
+
+void PrintGeneralRows(DrawSurface& Page, const ProjectData& P) {
+    PrintRow(Page, 145, "Channel Slope (m/m) :", FormatFixed(P.ChannelSlope, 6));
+    PrintRow(Page, 170, "Channel Type :", P.ShapeName);
+    PrintRow(Page, 195, "Max. Depth (m) :", FormatFixed(P.MaxDepth, 2));
+    PrintRow(Page, 220, "Depth Inc. :", FormatFixed(P.DepthInc, 2));
+    PrintRow(Page, 245, "Roughness Type :", RoughnessTitle(P.RoughType));
+}
+
+void PrintCompoundRows(DrawSurface& Page, const ProjectData& P) {
+    PrintRow(Page, 270, "Left Width (m) :", FormatFixed(P.LeftWidth, 2));
+    PrintRow(Page, 295, "Left Elev. (m) :", FormatFixed(P.LeftElev, 3));
+    PrintRow(Page, 320, "Left Rough  :", FormatFixed(P.LeftRough, 3));
+    PrintRow(Page, 345, "Main Width (m) :", FormatFixed(P.MainWidth, 2));
+    PrintRow(Page, 370, "Main Elev. (m) :", FormatFixed(P.MainElev, 3));
+    PrintRow(Page, 395, "Main Rough  :", FormatFixed(P.MainRough, 3));
+    PrintRow(Page, 420, "Right Width (m) :", FormatFixed(P.RightWidth, 2));
+    PrintRow(Page, 445, "Right Elev. (m) :", FormatFixed(P.RightElev, 3));
+    PrintRow(Page, 470, "Right Rough  :", FormatFixed(P.RightRough, 3));
+    if (P.Shape == ChannelShape::Trapezoidal) {
+        PrintRow(Page, 495, "Left Sideslope :", FormatFixed(P.LeftSideSlope, 3));
+        PrintRow(Page, 520, "Right Sideslope :", FormatFixed(P.RightSideSlope, 3));
+    }
+}
+
+void PrintUserRows(DrawSurface& Page, const ProjectData& P) {
+    PrintRow(Page, 270, "Left Rough  :", FormatFixed(P.LeftRough, 3));
+    PrintRow(Page, 295, "Main Rough  :", FormatFixed(P.MainRough, 3));
+    PrintRow(Page, 320, "Right Rough  :", FormatFixed(P.RightRough, 3));
+    PrintRow(Page, 345, "Number of Points :", FormatFixed(P.PointCount, 0));
+    PrintRow(Page, 370, "Sta. of Left Bank :", FormatFixed(P.LeftBankSta, 2));
+    PrintRow(Page, 395, "Sta. of Right Bank :", FormatFixed(P.RightBankSta, 2));
+}
+
+void PrintFlows(DrawSurface& Page, const ProjectData& P) {
+    PrintAt(Page, 550, 145, "No.");
+    PrintAt(Page, 625, 145, "Q (cms)");
+    PrintAt(Page, 775, 145, "TW  El. (m)");
+    for (int I = 1; I <= P.FlowCount; ++I) {
+        const double Y = 145 + 25 * I;
+        // A number printed as a number keeps a blank where its sign would be.
+        PrintAt(Page, 550, Y, " " + std::to_string(I));
+        PrintAt(Page, 625, Y, FormatFixed(P.Discharge[I], 2));
+        PrintAt(Page, 800, Y, FormatFixed(P.TailwaterElev[I], 3));
+    }
+}
+
+double SeparatorBottom(ChannelShape Shape) {
+    switch (Shape) {
+    case ChannelShape::Rectangular:
+        return 495;
+    case ChannelShape::Trapezoidal:
+        return 545;
+    case ChannelShape::UserDefined:
+        return 420;
+    }
+    return 495;
+}
+
+// The points in groups of 40 side by side, each group 220 units right of the last.
+void PrintPointTable(DrawSurface& Page, const ProjectData& P) {
+    const int Groups = P.PointCount > 0 ? (P.PointCount - 1) / PointsPerGroup + 1 : 0;
+    Page.SetFont("Arial", 8, true);
+    for (int G = 1; G <= Groups; ++G) {
+        PrintAt(Page, 50 + 220 * (G - 1), 430, "Sta.");
+        PrintAt(Page, 150 + 220 * (G - 1), 430, "Elev.");
+    }
+    Page.SetFont("Arial", 8, false);
+    for (int R = 1; R <= PointsPerGroup; ++R) {
+        for (int G = 1; G <= Groups; ++G) {
+            const int K = PointsPerGroup * (G - 1) + R;
+            if (K > P.PointCount) {
+                continue;
+            }
+            const double Y = 430 + 12 * R;
+            PrintAt(Page, 50 + 220 * (G - 1), Y, FormatFixed(P.Station[K], 2));
+            PrintAt(Page, 150 + 220 * (G - 1), Y, FormatFixed(P.Elevation[K], 3));
+        }
+    }
+}
+
+} // namespace
+
+void PrintInputReport(DrawSurface& Page, const ProjectData& Project, const PrintDate& Today) {
+    // The empty line starts the page; the title follows at the left edge below it.
+    Page.SetPosition(30, 30);
+    Page.NewLine();
+    PrintHeaderAtPosition(Page, Project.Description, Today, 50);
+
+    PrintAt(Page, 50, 80, "INPUT VALUES :");
+    PrintAt(Page, 75, 120, "CHANNEL GEOMETRY :");
+    PrintAt(Page, 550, 120, "BOUNDARY CONDITIONS :");
+
+    Page.SetFont("Arial", 10, false);
+    PrintGeneralRows(Page, Project);
+    if (Project.Shape == ChannelShape::UserDefined) {
+        PrintUserRows(Page, Project);
+    } else {
+        PrintCompoundRows(Page, Project);
+    }
+    PrintFlows(Page, Project);
+
+    Page.SetLineWidth(4);
+    Page.Line(500, 120, 500, SeparatorBottom(Project.Shape), PaletteColour::Black);
+    if (Project.Shape == ChannelShape::UserDefined) {
+        Page.Line(0, 420, 1000, 420, PaletteColour::Black);
+        PrintPointTable(Page, Project);
+    }
+}
+
+} // namespace fluvix

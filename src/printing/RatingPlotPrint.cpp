@@ -1,0 +1,34 @@
+#include "printing/RatingPlotPrint.h"
+
+#include "model/Workspace.h"
+#include "platform/DrawSurface.h"
+#include "plots/RatingPlot.h"
+#include "plots/RatingSteps.h"
+#include "printing/PageHeader.h"
+
+namespace fluvix {
+
+void PrintRatingPlot(DrawSurface& Page, const Workspace& W, const PrintDate& Today) {
+    Page.SetPosition(50, 50);
+    Page.NewLine();
+    PrintPlotHeader(Page, W.Project.Description, Today, 50);
+
+    PlotState Axes = W.Plot;
+    SetRatingAxes(Axes, W.Rating);
+    Page.SetFont("Arial", 8, true);
+    Page.SetLineStyle(LineStyle::Solid);
+    Page.SetForeColour(PaletteColour::Black);
+    DrawRatingAxes(Page, Axes, DatumElev(W.Project), 5);
+
+    // A table that carries no discharge has no curve to show on its 0 to 1 axis.
+    const RatingTable& R = W.Rating;
+    if (R.RowCount >= 1 && R.Rows[R.RowCount].TotalQ > 0) {
+        Page.SetLineWidth(5);
+        DrawRatingCurve(Page, Axes, R);
+    }
+
+    Page.SetFont("Arial", 10, true);
+    DrawRatingTitles(Page);
+}
+
+} // namespace fluvix
