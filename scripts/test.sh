@@ -44,6 +44,7 @@ run_ctest build
 echo "== Sanitizer build (build-asan/) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DFLUVIX_SANITIZE=ON \
     -DFLUVIX_BENCH=OFF -DFLUVIX_TESTS=ON
 cmake --build build-asan --parallel "$jobs"

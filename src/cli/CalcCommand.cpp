@@ -1,30 +1,17 @@
 #include "cli/CalcCommand.h"
 
+#include "cli/CalculatedProject.h"
 #include "cli/JsonReport.h"
 #include "cli/TextReport.h"
-#include "model/Calculation.h"
-#include "model/Messages.h"
-#include "model/ResetProject.h"
 #include "model/Workspace.h"
-#include "projectfile/ProjectFileReader.h"
 
-#include <memory>
 #include <sstream>
 
 namespace fluvix {
 
 int RunCalcCommand(const std::string& Path, bool Json, std::ostream& Out, std::ostream& Err) {
-    // The workspace is large (fixed-capacity tables); keep it off the stack.
-    const auto W = std::make_unique<Workspace>();
-    ResetProject(W->Project, W->App);
-    ReadProjectFile(Path, W->Project, W->App);
-    if (W->App.InputError != 0) {
-        Err << Msg::ReadFileError << '\n';
-        return 1;
-    }
-    const CalcOutcome Outcome = RunBatchCalculation(*W);
-    if (!Outcome.Ok) {
-        Err << Outcome.Message << '\n';
+    const auto W = CalculatedProject(Path, Err);
+    if (!W) {
         return 1;
     }
     // Built whole before writing, so a failure never leaves half a report.

@@ -1,4 +1,7 @@
 #include "cli/CalcCommand.h"
+#include "cli/CliArgs.h"
+#include "cli/DrawCommands.h"
+#include "cli/TableCommands.h"
 
 #include <iostream>
 #include <string>
@@ -6,22 +9,58 @@
 
 namespace {
 
-constexpr const char* Usage = "Usage: fluvix-cli calc PROJECT [--json]\n"
-                              "       fluvix-cli --help | --version\n";
+constexpr const char* Usage =
+    "Usage: fluvix-cli calc PROJECT [--json]\n"
+    "       fluvix-cli rating|profiles PROJECT [--lf]\n"
+    "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
+    "                  [--at-q Q | --at-station S] [--size WxH]\n"
+    "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
+    "       fluvix-cli --help | --version\n";
 
 constexpr const char* Help =
     "fluvix-cli - batch calculations of Fluvix, open-channel hydraulics in SI units\n"
     "\n"
+    "Every command reads the project file and calculates it the same way: depth\n"
+    "table, rating curve and the water-surface profile of every flow.\n"
+    "\n"
     "Usage:\n"
     "  fluvix-cli calc PROJECT [--json]\n"
-    "      Reads the project file, computes the depth table, the rating curve and the\n"
-    "      water-surface profile of every flow, and prints them; with --json as one\n"
+    "      Prints the rating table and the profile results; with --json as one\n"
     "      JSON object whose numbers read back as the same doubles.\n"
+    "  fluvix-cli rating PROJECT [--lf]\n"
+    "  fluvix-cli profiles PROJECT [--lf]\n"
+    "      Prints the text that Copy puts on the clipboard: the rating table, or\n"
+    "      the profile results and profile table. Fields are separated by tabs and\n"
+    "      lines end in a carriage return alone; --lf ends them in a line feed.\n"
+    "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
+    "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
+    "      by its extension (.png, .svg, .pdf).\n"
+    "        section            the cross-section without water\n"
+    "        section --at-q Q   the cross-section with the water surface at\n"
+    "                           discharge Q, as a click on the rating plot shows it\n"
+    "        section --at-station S [--flow N]\n"
+    "                           the cross-section at station S (m) of the profile of\n"
+    "                           flow N, as a click on the profile plot shows it\n"
+    "        rating             the rating curve\n"
+    "        profile [--flow N] the water-surface profile of flow N\n"
+    "      --flow N     the flow, 1 to the project's number of flows; default 1\n"
+    "      --size WxH   the picture in pixels, each side 1 to 8000; default\n"
+    "                   1000x1000. Text and lines grow with pictures above 1000\n"
+    "                   pixels a side.\n"
+    "  fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
+    "      Prints what the Print command prints from that view into a PDF, each\n"
+    "      document a page, in order: rating-table gives the input report and the\n"
+    "      rating table; results the results and profile tables; rating-plot the\n"
+    "      rating curve; profiles the profile plots, two flows a page.\n"
     "  fluvix-cli --help       Shows this text.\n"
     "  fluvix-cli --version    Shows the version.\n"
     "\n"
-    "Exit status: 0 success; 1 the project could not be read or calculated (the\n"
-    "message goes to standard error); 2 a usage error.\n";
+    "An output file that exists is replaced only once the new one is complete.\n"
+    "\n"
+    "Exit status: 0 success; 1 the project could not be read or calculated, has\n"
+    "not what was asked for (a flow, a discharge or station on the plot), or the\n"
+    "output could not be written (the message goes to standard error); 2 a usage\n"
+    "error.\n";
 
 int UsageError(const std::string& Problem) {
     std::cerr << "fluvix-cli: " << Problem << '\n' << Usage;
@@ -31,42 +70,28 @@ int UsageError(const std::string& Problem) {
 } // namespace
 
 int main(int Argc, char** Argv) {
-    const std::vector<std::string> Args(Argv + 1, Argv + Argc);
-    if (Args.empty()) {
-        return UsageError("no command given");
+    std::string Problem;
+    const auto Args = fluvix::ParseCliArgs({Argv + 1, Argv + Argc}, Problem);
+    if (!Args) {
+        return UsageError(Problem);
     }
-    if (Args[0] == "--help" || Args[0] == "-h") {
+    switch (Args->Command) {
+    case fluvix::CliCommand::Help:
         std::cout << Help;
         return 0;
-    }
-    if (Args[0] == "--version") {
+    case fluvix::CliCommand::Version:
         std::cout << "fluvix-cli " << FLUVIX_VERSION << '\n';
         return 0;
+    case fluvix::CliCommand::Calc:
+        return fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
+    case fluvix::CliCommand::Rating:
+        return fluvix::RunRatingTextCommand(Args->Project, Args->LineFeeds, std::cout, std::cerr);
+    case fluvix::CliCommand::Profiles:
+        return fluvix::RunProfilesTextCommand(Args->Project, Args->LineFeeds, std::cout, std::cerr);
+    case fluvix::CliCommand::Plot:
+        return fluvix::RunPlotCommand(*Args, std::cerr);
+    case fluvix::CliCommand::Print:
+        return fluvix::RunPrintCommand(*Args, std::cerr);
     }
-    if (Args[0] != "calc") {
-        return UsageError("unknown command '" + Args[0] + "'");
-    }
-    bool Json = false;
-    std::string Path;
-    bool HavePath = false;
-    for (std::size_t I = 1; I < Args.size(); ++I) {
-        const std::string& A = Args[I];
-        if (A == "--json") {
-            Json = true;
-        } else if (A == "--help" || A == "-h") {
-            std::cout << Help;
-            return 0;
-        } else if (A.size() > 1 && A[0] == '-' && A != "--") {
-            return UsageError("unknown option '" + A + "'");
-        } else if (!HavePath) {
-            Path = A;
-            HavePath = true;
-        } else {
-            return UsageError("more than one project given");
-        }
-    }
-    if (!HavePath) {
-        return UsageError("no project file given");
-    }
-    return fluvix::RunCalcCommand(Path, Json, std::cout, std::cerr);
+    return 2;
 }

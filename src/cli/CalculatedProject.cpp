@@ -1,0 +1,31 @@
+#include "cli/CalculatedProject.h"
+
+#include "model/Calculation.h"
+#include "model/Messages.h"
+#include "model/ResetProject.h"
+#include "model/Workspace.h"
+#include "projectfile/ProjectFileReader.h"
+
+namespace fluvix {
+
+std::unique_ptr<Workspace> CalculatedProject(const std::string& Path, std::ostream& Err) {
+    // The workspace is large (fixed-capacity tables); keep it off the stack.
+    auto W = std::make_unique<Workspace>();
+    ResetProject(W->Project, W->App);
+    ReadProjectFile(Path, W->Project, W->App);
+    if (W->App.InputError != 0) {
+        Err << Msg::ReadFileError << '\n';
+        return nullptr;
+    }
+    // As opening the file in the program does: its geometry counts as entered.
+    W->App.RectGeometryEntered = W->Project.Shape == ChannelShape::Rectangular ? 1 : 0;
+    W->App.TrapGeometryEntered = W->Project.Shape == ChannelShape::Trapezoidal ? 1 : 0;
+    const CalcOutcome Outcome = RunBatchCalculation(*W);
+    if (!Outcome.Ok) {
+        Err << Outcome.Message << '\n';
+        return nullptr;
+    }
+    return W;
+}
+
+} // namespace fluvix

@@ -1,0 +1,257 @@
+#include "cli/CliArgs.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
+namespace fluvix {
+namespace {
+
+struct CommandEntry {
+    const char* Name;
+    CliCommand Command;
+    bool TakesView;
+};
+
+constexpr std::array<CommandEntry, 5> Commands = {{
+    {"calc", CliCommand::Calc, false},
+    {"rating", CliCommand::Rating, false},
+    {"profiles", CliCommand::Profiles, false},
+    {"plot", CliCommand::Plot, true},
+    {"print", CliCommand::Print, true},
+}};
+
+constexpr unsigned Bit(CliCommand C) {
+    return 1u << static_cast<unsigned>(C);
+}
+
+struct OptionEntry {
+    const char* Name;
+    bool TakesValue;
+    // The commands it belongs to, as Bit()s.
+    unsigned For;
+};
+
+constexpr unsigned Drawing = Bit(CliCommand::Plot) | Bit(CliCommand::Print);
+
+constexpr std::array<OptionEntry, 8> Options = {{
+    {"--json", false, Bit(CliCommand::Calc)},
+    {"--lf", false, Bit(CliCommand::Rating) | Bit(CliCommand::Profiles)},
+    {"-o", true, Drawing},
+    {"--output", true, Drawing},
+    {"--flow", true, Bit(CliCommand::Plot)},
+    {"--at-q", true, Bit(CliCommand::Plot)},
+    {"--at-station", true, Bit(CliCommand::Plot)},
+    {"--size", true, Bit(CliCommand::Plot)},
+}};
+
+const std::vector<std::string> PlotViews = {"section", "rating", "profile"};
+const std::vector<std::string> PrintViews = {"rating-table", "results", "rating-plot", "profiles"};
+
+std::string Joined(const std::vector<std::string>& Names) {
+    std::string Text;
+    for (std::size_t I = 0; I < Names.size(); ++I) {
+        Text += (I == 0 ? "" : I + 1 == Names.size() ? " or " : ", ") + Names[I];
+    }
+    return Text;
+}
+
+bool ParseWhole(std::string_view Text, int& Value) {
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return Error == std::errc() && End == Text.data() + Text.size();
+}
+
+bool ParseReal(const std::string& Text, double& Value) {
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    return Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(Value);
+}
+
+bool ParseSize(const std::string& Text, int& Width, int& Height) {
+    const std::size_t X = Text.find_first_of("xX");
+    if (X == std::string::npos) {
+        return false;
+    }
+    const std::string_view All(Text);
+    return ParseWhole(All.substr(0, X), Width) && ParseWhole(All.substr(X + 1), Height) &&
+           Width >= 1 && Height >= 1 && Width <= MaxPictureSide && Height <= MaxPictureSide;
+}
+
+bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
+                 std::string& Problem) {
+    if (Name == "--json") {
+        A.Json = true;
+    } else if (Name == "--lf") {
+        A.LineFeeds = true;
+    } else if (Name == "-o" || Name == "--output") {
+        A.Output = Value;
+    } else if (Name == "--flow") {
+        int Flow = 0;
+        if (!ParseWhole(Value, Flow)) {
+            Problem = "--flow needs a flow number, not '" + Value + "'";
+            return false;
+        }
+        A.Flow = Flow;
+    } else if (Name == "--at-q" || Name == "--at-station") {
+        double Number = 0;
+        if (!ParseReal(Value, Number)) {
+            Problem = Name + " needs a number, not '" + Value + "'";
+            return false;
+        }
+        (Name == "--at-q" ? A.AtQ : A.AtStation) = Number;
+    } else if (Name == "--size") {
+        if (!ParseSize(Value, A.Width, A.Height)) {
+            Problem = "--size needs WIDTHxHEIGHT in pixels, each 1 to " +
+                      std::to_string(MaxPictureSide) + ", not '" + Value + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The combinations that the option table alone does not rule out.
+bool CheckDrawingArgs(CliArgs& A, std::string& Problem) {
+    if (A.Output.empty()) {
+        Problem = "no output file given (-o FILE)";
+        return false;
+    }
+    const std::optional<PictureFormat> Format = PictureFormatOf(A.Output);
+    if (A.Command == CliCommand::Print && Format != PictureFormat::Pdf) {
+        Problem = "print writes PDF: the output file must end in .pdf";
+        return false;
+    }
+    if (!Format) {
+        Problem = "the output file must end in .png, .svg or .pdf";
+        return false;
+    }
+    A.Format = *Format;
+    if (A.AtQ && A.AtStation) {
+        Problem = "--at-q and --at-station exclude each other";
+        return false;
+    }
+    if ((A.AtQ || A.AtStation) && A.View != "section") {
+        Problem = "--at-q and --at-station belong to 'plot section'";
+        return false;
+    }
+    if (A.Flow && A.View != "profile" && !A.AtStation) {
+        Problem = "--flow belongs to 'plot profile' and 'plot section --at-station'";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& Path) {
+    const std::size_t Dot = Path.find_last_of('.');
+    if (Dot == std::string::npos || Path.find('/', Dot) != std::string::npos) {
+        return std::nullopt;
+    }
+    std::string Ext = Path.substr(Dot + 1);
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    if (Ext == "png") {
+        return PictureFormat::Png;
+    }
+    if (Ext == "svg") {
+        return PictureFormat::Svg;
+    }
+    if (Ext == "pdf") {
+        return PictureFormat::Pdf;
+    }
+    return std::nullopt;
+}
+
+std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::string& Problem) {
+    CliArgs A;
+    if (Args.empty()) {
+        Problem = "no command given";
+        return std::nullopt;
+    }
+    if (Args[0] == "--help" || Args[0] == "-h") {
+        return A;
+    }
+    if (Args[0] == "--version") {
+        A.Command = CliCommand::Version;
+        return A;
+    }
+    const auto Entry = std::find_if(Commands.begin(), Commands.end(),
+                                    [&](const CommandEntry& C) { return Args[0] == C.Name; });
+    if (Entry == Commands.end()) {
+        Problem = "unknown command '" + Args[0] + "'";
+        return std::nullopt;
+    }
+    A.Command = Entry->Command;
+
+    std::vector<std::string> Operands;
+    bool OptionsEnded = false;
+    for (std::size_t I = 1; I < Args.size(); ++I) {
+        const std::string& Arg = Args[I];
+        if (!OptionsEnded && Arg == "--") {
+            OptionsEnded = true;
+            continue;
+        }
+        if (OptionsEnded || Arg.size() < 2 || Arg[0] != '-') {
+            Operands.push_back(Arg);
+            continue;
+        }
+        if (Arg == "--help" || Arg == "-h") {
+            return CliArgs{};
+        }
+        const auto Option = std::find_if(Options.begin(), Options.end(),
+                                         [&](const OptionEntry& O) { return Arg == O.Name; });
+        if (Option == Options.end()) {
+            Problem = "unknown option '" + Arg + "'";
+            return std::nullopt;
+        }
+        if ((Option->For & Bit(A.Command)) == 0) {
+            Problem = "option '" + Arg + "' does not apply to '" + Entry->Name + "'";
+            return std::nullopt;
+        }
+        std::string Value;
+        if (Option->TakesValue) {
+            if (I + 1 == Args.size()) {
+                Problem = "option '" + Arg + "' needs a value";
+                return std::nullopt;
+            }
+            Value = Args[++I];
+        }
+        if (!ApplyOption(A, Arg, Value, Problem)) {
+            return std::nullopt;
+        }
+    }
+
+    std::size_t Next = 0;
+    if (Entry->TakesView) {
+        const std::vector<std::string>& Views =
+            A.Command == CliCommand::Plot ? PlotViews : PrintViews;
+        if (Operands.empty()) {
+            Problem = std::string("no view given to ") + Entry->Name + " (" + Joined(Views) + ")";
+            return std::nullopt;
+        }
+        A.View = Operands[Next++];
+        if (std::find(Views.begin(), Views.end(), A.View) == Views.end()) {
+            Problem =
+                "unknown view '" + A.View + "' for " + Entry->Name + " (" + Joined(Views) + ")";
+            return std::nullopt;
+        }
+    }
+    if (Operands.size() == Next) {
+        Problem = "no project file given";
+        return std::nullopt;
+    }
+    if (Operands.size() > Next + 1) {
+        Problem = "more than one project given";
+        return std::nullopt;
+    }
+    A.Project = Operands[Next];
+    if (Entry->TakesView && !CheckDrawingArgs(A, Problem)) {
+        return std::nullopt;
+    }
+    return A;
+}
+
+} // namespace fluvix

@@ -1,0 +1,169 @@
+#include "cli/DrawCommands.h"
+
+#include "cli/CalculatedProject.h"
+#include "cli/DrawingFiles.h"
+#include "model/Workspace.h"
+#include "platform/DrawSurface.h"
+#include "platform/qt/OffscreenGui.h"
+#include "plots/PlotReadouts.h"
+#include "plots/ProfilePlot.h"
+#include "plots/RatingPlot.h"
+#include "plots/RatingSteps.h"
+#include "plots/ScreenFont.h"
+#include "plots/SectionPlot.h"
+#include "printing/PrintCurrentView.h"
+#include "printing/PrintDate.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+
+namespace fluvix {
+namespace {
+
+std::string Number(double Value) {
+    std::ostringstream Text;
+    Text << Value;
+    return Text.str();
+}
+
+// Empty when the project has a profile of flow Flow to plot.
+std::string CheckFlow(const Workspace& W, int Flow) {
+    if (Flow < 1 || Flow > W.Project.FlowCount) {
+        return "the project has no flow " + std::to_string(Flow) + " (it has " +
+               std::to_string(W.Project.FlowCount) + ")";
+    }
+    if (!ProfileDrawable(W.Profiles, W.Project, static_cast<std::int16_t>(Flow))) {
+        return "flow " + std::to_string(Flow) + " has no profile to plot";
+    }
+    return {};
+}
+
+// A click at discharge Q on the rating plot, at the x that the plot's axis
+// gives Q.
+std::string PickDischarge(Workspace& W, double Q) {
+    PlotState& P = W.Plot;
+    SetRatingAxes(P, W.Rating);
+    const std::string OffAxis = "discharge " + Number(Q) +
+                                " is not on the rating plot (above 0, up to " + Number(P.QAxisMax) +
+                                " cms)";
+    if (!(Q > 0 && Q <= P.QAxisMax)) {
+        return OffAxis;
+    }
+    const double X = std::min(900.0, 200 + Q / P.QAxisMax * 700);
+    return RatingReadout(P, W.App, W.Rating, W.Project, X) ? std::string() : OffAxis;
+}
+
+// A click at station Station on the profile plot of flow Flow. The plot sets
+// its axes and the flow it shows; nothing else of its drawing matters here.
+std::string PickStation(Workspace& W, int Flow, double Station) {
+    if (std::string Problem = CheckFlow(W, Flow); !Problem.empty()) {
+        return Problem;
+    }
+    PlotState& P = W.Plot;
+    const auto F = static_cast<std::int16_t>(Flow);
+    W.App.PlotFlow = F;
+    P.DrawnFlow = F;
+    SetProfileAxes(P, W.Profiles, W.Project, F);
+    const double Length = P.ProfileLength;
+    const std::string OffAxis = "station " + Number(Station) +
+                                " is not inside the profile of flow " + std::to_string(Flow) +
+                                " (above 0, below " + Number(Length) + " m)";
+    if (!(Station > 0 && Station < Length)) {
+        return OffAxis;
+    }
+    const double X = 800 - Station / Length * 600;
+    return ProfileReadout(P, W.App, W.Profiles, W.Project, X) ? std::string() : OffAxis;
+}
+
+// Sets W up for the plot that Args asks for; empty, or what stands in the way.
+std::string PreparePlot(const CliArgs& Args, Workspace& W) {
+    if (Args.View == "section") {
+        if (Args.AtQ) {
+            return PickDischarge(W, *Args.AtQ);
+        }
+        if (Args.AtStation) {
+            return PickStation(W, Args.Flow.value_or(1), *Args.AtStation);
+        }
+        return OpenSectionFromProject(W.Plot, W.App, W.Project)
+                   ? std::string()
+                   : "the project's section has no geometry to plot";
+    }
+    if (Args.View == "profile") {
+        const int Flow = Args.Flow.value_or(1);
+        W.App.PlotFlow = static_cast<std::int16_t>(Flow);
+        return CheckFlow(W, Flow);
+    }
+    return {};
+}
+
+void DrawPlot(const CliArgs& Args, Workspace& W, DrawSurface& S) {
+    S.SetUserScale(1000, 1000);
+    S.Clear();
+    SetScreenFont(S);
+    if (Args.View == "section") {
+        DrawSectionWindow(S, W.Plot, W.App);
+    } else if (Args.View == "rating") {
+        DrawRatingPlot(S, W.Plot, W.Rating, W.Project);
+    } else {
+        DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, W.App.PlotFlow);
+    }
+}
+
+std::int16_t PrintedView(const std::string& View) {
+    if (View == "rating-table") {
+        return 1;
+    }
+    if (View == "rating-plot") {
+        return 2;
+    }
+    if (View == "results") {
+        return 3;
+    }
+    return 4;
+}
+
+} // namespace
+
+int RunPlotCommand(const CliArgs& Args, std::ostream& Err) {
+    const auto W = CalculatedProject(Args.Project, Err);
+    if (!W) {
+        return 1;
+    }
+    if (const std::string Problem = PreparePlot(Args, *W); !Problem.empty()) {
+        Err << "fluvix-cli: " << Problem << '\n';
+        return 1;
+    }
+    const OffscreenGui Gui;
+    std::string Error;
+    if (!WritePictureFile(
+            Args.Output, Args.Format, Args.Width, Args.Height,
+            [&](DrawSurface& S) { DrawPlot(Args, *W, S); }, Error)) {
+        Err << "fluvix-cli: " << Error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int RunPrintCommand(const CliArgs& Args, std::ostream& Err) {
+    const auto W = CalculatedProject(Args.Project, Err);
+    if (!W) {
+        return 1;
+    }
+    W->App.CurrentView = PrintedView(Args.View);
+    if (W->App.CurrentView == 4 && W->Project.FlowCount < 1) {
+        Err << "fluvix-cli: the project has no flows, so there are no profiles to print\n";
+        return 1;
+    }
+    const OffscreenGui Gui;
+    const PrintDate Today = TodayPrintDate();
+    std::string Error;
+    if (!WritePagesFile(
+            Args.Output, [&](DrawSurface& S) { PrintCurrentView(S, *W, Today); }, Error)) {
+        Err << "fluvix-cli: " << Error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace fluvix

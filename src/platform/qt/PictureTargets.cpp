@@ -1,0 +1,58 @@
+#include "platform/qt/PictureTargets.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+constexpr double ScreenDpi = 96.0;
+constexpr double MetresPerInch = 0.0254;
+
+int PictureDpi(QSize Pixels) {
+    return static_cast<int>(std::lround(ScreenDpi * PictureDensity(Pixels)));
+}
+
+} // namespace
+
+double PictureDensity(QSize Pixels) {
+    return std::max(1.0, std::min(Pixels.width(), Pixels.height()) / 1000.0);
+}
+
+QImage NewPictureImage(QSize Pixels) {
+    QImage Image(Pixels, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    const int DotsPerMetre = static_cast<int>(std::lround(PictureDpi(Pixels) / MetresPerInch));
+    Image.setDotsPerMeterX(DotsPerMetre);
+    Image.setDotsPerMeterY(DotsPerMetre);
+    return Image;
+}
+
+void SetUpSvgPicture(QSvgGenerator& Svg, QSize Pixels) {
+    Svg.setSize(Pixels);
+    Svg.setViewBox(QRect(QPoint(0, 0), Pixels));
+    Svg.setResolution(PictureDpi(Pixels));
+}
+
+void SetUpPdfPicture(QPdfWriter& Pdf, QSize Pixels) {
+    const int Dpi = PictureDpi(Pixels);
+    const QSizeF Inches(static_cast<double>(Pixels.width()) / Dpi,
+                        static_cast<double>(Pixels.height()) / Dpi);
+    Pdf.setResolution(Dpi);
+    Pdf.setPageLayout(
+        QPageLayout(QPageSize(Inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+void SetUpPdfPages(QPdfWriter& Pdf) {
+    Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+}
+
+} // namespace fluvix

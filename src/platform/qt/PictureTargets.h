@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+class QPdfWriter;
+class QSvgGenerator;
+
+namespace fluvix {
+
+// How many of a picture's pixels stand for one pixel of a 96-dpi screen: 1
+// up to 1000 pixels on the shorter side, then in proportion, so that a
+// 2000 x 2000 picture is the 1000 x 1000 one at twice the density, its text
+// and lines twice as many pixels thick.
+double PictureDensity(QSize Pixels);
+
+// A white picture of Pixels whose resolution is 96 dpi times its density.
+QImage NewPictureImage(QSize Pixels);
+
+// An SVG picture of Pixels, at the resolution of NewPictureImage.
+void SetUpSvgPicture(QSvgGenerator& Svg, QSize Pixels);
+
+// A one-page PDF picture: a page of the size Pixels have at the resolution
+// of NewPictureImage, without margins, drawn in those pixels.
+void SetUpPdfPicture(QPdfWriter& Pdf, QSize Pixels);
+
+// Printed pages: A4 portrait with 10 mm margins.
+void SetUpPdfPages(QPdfWriter& Pdf);
+
+} // namespace fluvix
