@@ -6,6 +6,10 @@ add_library(fluvix_core STATIC
   src/model/Workspace.cpp
   src/model/NumberText.cpp
   src/model/ProjectForm.cpp
+  src/model/GeometryDialogForm.cpp
+  src/model/RoughDialogForm.cpp
+  src/model/BoundaryDialogForm.cpp
+  src/model/UserGeometryForm.cpp
   src/model/CalcInputCheck.cpp
   src/model/Calculation.cpp
   src/hydraulics/SectionGeometry.cpp

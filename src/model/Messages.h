@@ -20,6 +20,44 @@ inline constexpr const char* BadMaxDepth = "Entry for Maximum Depth is not a num
 inline constexpr const char* BadDepthInc = "Entry for Depth Increment is not a number";
 inline constexpr const char* BadSlope = "Entry for Channel Slope is not a number";
 
+// Cross-section properties window
+inline constexpr const char* PropErrorTitle = "Prop Error";
+inline constexpr const char* PropSizingError = "Error during sizing";
+inline constexpr const char* PropFillingError = "Error during filling";
+
+// Geometry dialogs (the main channel's elevation and roughness say "Overbank"
+// there; the user-defined dialog's main roughness says "Channel").
+inline constexpr const char* BadLeftWidth = "Entry for Left Overbank Width is not a number";
+inline constexpr const char* BadLeftElev = "Entry for Left Overbank Elevation is not a number";
+inline constexpr const char* BadLeftRough = "Entry for Left Overbank Roughness is not a number";
+inline constexpr const char* BadRightWidth = "Entry for Right Overbank Width is not a number";
+inline constexpr const char* BadRightElev = "Entry for Right Overbank Elevation is not a number";
+inline constexpr const char* BadRightRough = "Entry for Right Overbank Roughness is not a number";
+inline constexpr const char* BadMainWidth = "Entry for Main Channel Width is not a number";
+inline constexpr const char* BadMainOverbankElev =
+    "Entry for Main Overbank Elevation is not a number";
+inline constexpr const char* BadMainOverbankRough =
+    "Entry for Main Overbank Roughness is not a number";
+inline constexpr const char* BadLeftSideSlope = "Entry for Left Sideslope is not a number";
+inline constexpr const char* BadRightSideSlope = "Entry for Right Sideslope is not a number";
+
+// Boundary dialog rows: the start, the row number after a blank (" 3"), the end.
+inline constexpr const char* BadDischargeRow = "Entry for Discharge # ";
+inline constexpr const char* BadTailwaterRow = "Entry for TW Elevation # ";
+inline constexpr const char* RowNotANumber = " is not a number";
+
+// User-defined geometry dialog: the grid rows as the boundary rows, then its boxes.
+inline constexpr const char* BadStationRow = "Entry for Station # ";
+inline constexpr const char* BadElevationRow = "Entry for Elevation # ";
+inline constexpr const char* BadMainChannelRough =
+    "Entry for Main Channel Roughness is not a number";
+inline constexpr const char* BadLeftBank = "Entry for Left Bank Station is not a number";
+inline constexpr const char* BadRightBank = "Entry for Right Bank Station is not a number";
+inline constexpr const char* TooManyPoints = "The maximum number of points has been exceeded!";
+// The two lines are separated by a carriage return alone.
+inline constexpr const char* ImportQuestion =
+    "This will replace the current data with data from the clipboard.\rDo you wish to continue?";
+
 // Ranges the resistance laws need, checked before a calculation.
 inline constexpr const char* LeftRoughNotPositive =
     "Entry for Left Overbank Roughness must be greater than 0";
@@ -46,5 +84,15 @@ inline constexpr const char* NormalDepthNotFound = "No normal depth was found fo
 inline constexpr const char* CriticalDepthNotFound = "No critical depth was found for flow ";
 inline constexpr const char* JumpSearchTooLong =
     "The hydraulic jump search ran beyond 1000 km of profile for flow ";
+
+// The shell: the exit question, the print failure, the file dialogs.
+inline constexpr const char* QuitQuestion = "Do You Want to Quit Fluvix ?";
+inline constexpr const char* QuitTitle = "Quit Fluvix";
+inline constexpr const char* PrintErrorTitle = "Print Error";
+inline constexpr const char* PrintFailed = "The document could not be printed.";
+inline constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
+inline constexpr const char* OpenDialogTitle = "Open";
+inline constexpr const char* SaveDialogTitle = "Save";
+inline constexpr const char* SaveAsDialogTitle = "Save As";
 
 } // namespace fluvix::Msg

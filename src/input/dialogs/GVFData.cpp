@@ -1,0 +1,76 @@
+#include "input/dialogs/GVFData.h"
+
+#include "input/dialogs/DialogParts.h"
+#include "input/dialogs/InputErrorBox.h"
+#include "model/Workspace.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fluvix {
+
+GVFData::GVFData(Workspace& W, UiServices& Ui, QWidget* Parent) : QDialog(Parent), W(W), Ui(Ui) {
+    setObjectName("GVFData");
+    setWindowTitle("Boundary Condition Data");
+    SetDialogFrame(*this, false);
+
+    auto* Grid = new QGridLayout(this);
+    Grid->setSizeConstraint(QLayout::SetFixedSize);
+    const QString DischargeTitle = "Discharge (cms)";
+    const QString TailwaterTitle = "TW Elevation (m)";
+    Grid->addWidget(new QLabel(DischargeTitle, this), 0, 1, Qt::AlignCenter);
+    Grid->addWidget(new QLabel(TailwaterTitle, this), 0, 2, Qt::AlignCenter);
+    QList<QWidget*> Order;
+    for (int I = 0; I < MaxFlows; ++I) {
+        const QString Row = QString::number(I + 1);
+        TQ[I] = MakeNumberBox(this, QString("TQ_%1").arg(I), DischargeTitle + ' ' + Row);
+        TB[I] = MakeNumberBox(this, QString("TB_%1").arg(I), TailwaterTitle + ' ' + Row);
+        Grid->addWidget(MakeBoxLabel(this, '&' + Row, TQ[I]), I + 1, 0, Qt::AlignRight);
+        Grid->addWidget(TQ[I], I + 1, 1, Qt::AlignCenter);
+        Grid->addWidget(TB[I], I + 1, 2, Qt::AlignCenter);
+        Order << TQ[I] << TB[I];
+    }
+
+    auto* BOK = MakeButton(this, "BOK", "&OK");
+    auto* BCancel = MakeButton(this, "BCancel", "C&ancel");
+    BOK->setDefault(true);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(BOK);
+    Buttons->addWidget(BCancel);
+    Grid->addLayout(Buttons, MaxFlows + 1, 0, 1, 3);
+    connect(BOK, &QPushButton::clicked, this, &GVFData::PressOk);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Order << BOK << BCancel;
+    SetTabOrder(Order);
+
+    BoundaryDialogFields Form;
+    FillBoundaryDialog(W.Project, Form);
+    for (int I = 0; I < MaxFlows; ++I) {
+        TQ[I]->setText(QString::fromStdString(Form.TQ[static_cast<std::size_t>(I)]));
+        TB[I]->setText(QString::fromStdString(Form.TB[static_cast<std::size_t>(I)]));
+    }
+}
+
+BoundaryDialogFields GVFData::Fields() const {
+    BoundaryDialogFields Form;
+    for (int I = 0; I < MaxFlows; ++I) {
+        Form.TQ[static_cast<std::size_t>(I)] = TQ[I]->text().toStdString();
+        Form.TB[static_cast<std::size_t>(I)] = TB[I]->text().toStdString();
+    }
+    return Form;
+}
+
+bool GVFData::PressOk() {
+    if (!ConfirmBoundaryDialog(Fields(), W.Project, W.App)) {
+        ShowInputErrorBox(Ui, W.App);
+        return false;
+    }
+    accept();
+    return true;
+}
+
+} // namespace fluvix

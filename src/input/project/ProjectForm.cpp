@@ -1,0 +1,235 @@
+#include "input/project/ProjectForm.h"
+
+#include "hydraulics/DepthTable.h"
+#include "input/project/TwipsGeometry.h"
+#include "model/ProjectForm.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "platform/widgets/Twips.h"
+#include "plots/PlotReadouts.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace fluvix {
+namespace {
+
+// The form's inner size and the two columns, in twips.
+constexpr double FormWidth = 8520;
+constexpr double FormHeight = 5280;
+constexpr double LeftColumn = 240;
+constexpr double RightColumn = 4440;
+constexpr double ColumnWidth = 3840;
+constexpr double BoxHeight = 345;
+constexpr double ButtonHeight = 435;
+
+// A caption without its accelerator mark, as a screen reader says it.
+QString Spoken(const char* Caption) {
+    return QString::fromUtf8(Caption).remove('&');
+}
+
+QLabel* NewLabel(QWidget* Parent, const char* Text, QWidget* Buddy) {
+    auto* Label = new QLabel(QString::fromUtf8(Text), Parent);
+    Label->setBuddy(Buddy);
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return Label;
+}
+
+QLineEdit* NewBox(QWidget* Parent, const char* Name, const char* Label) {
+    auto* Box = new QLineEdit(Parent);
+    Box->setObjectName(QString::fromUtf8(Name));
+    Box->setAccessibleName(Spoken(Label));
+    return Box;
+}
+
+QPushButton* NewButton(QWidget* Parent, const char* Name, const char* Caption) {
+    auto* Button = new QPushButton(QString::fromUtf8(Caption), Parent);
+    Button->setObjectName(QString::fromUtf8(Name));
+    Button->setAccessibleName(Spoken(Caption));
+    Button->setAutoDefault(false);
+    return Button;
+}
+
+QLabel* NewHeading(QWidget* Parent, const char* Text) {
+    auto* Heading = new QLabel(QString::fromUtf8(Text), Parent);
+    Heading->setAlignment(Qt::AlignCenter);
+    QFont Font = Heading->font();
+    Font.setBold(true);
+    Heading->setFont(Font);
+    QPalette Colours = Heading->palette();
+    Colours.setColor(QPalette::WindowText, Qt::blue);
+    Heading->setPalette(Colours);
+    return Heading;
+}
+
+// A box with its label to the left, both in one row of twips.
+void PlaceRow(QLabel& Label, QLineEdit& Box, double Left, double Top, double LabelWidth,
+              double BoxWidth) {
+    SetTwipsGeometry(Label, Left, Top, LabelWidth, BoxHeight);
+    SetTwipsGeometry(Box, Left + LabelWidth, Top, BoxWidth, BoxHeight);
+}
+
+} // namespace
+
+ProjectForm::ProjectForm(Workspace& W, UiServices& Ui, QWidget* Parent, ProjectFormWindows Windows)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), W(W), Ui(Ui),
+      Windows(std::move(Windows)) {
+    setObjectName("Project");
+    setWindowTitle("Fluvix Project");
+    setAccessibleName("Fluvix Project");
+    setFixedSize(TwipsToPixelsX(this, FormWidth), TwipsToPixelsY(this, FormHeight));
+    BuildControls();
+    FillProjectForm(W.Project, W.Form);
+    ShowFormFields();
+
+    connect(Description, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { this->W.Form.TProjectDescription = Text.toStdString(); });
+    connect(Slope, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { this->W.Form.TCSlope = Text.toStdString(); });
+    connect(MaxDepth, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { this->W.Form.TMaxDepth = Text.toStdString(); });
+    connect(DepthInc, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { this->W.Form.TDepthInc = Text.toStdString(); });
+    connect(Shapes, &QButtonGroup::idToggled, this, [this](int Option, bool Checked) {
+        if (Checked) {
+            StoreShapeOption(Option);
+        }
+    });
+}
+
+void ProjectForm::BuildControls() {
+    Description = NewBox(this, "TProjectDescription", "Project &Description");
+    QLabel* DescriptionLabel = NewLabel(this, "Project &Description", Description);
+    PlaceRow(*DescriptionLabel, *Description, LeftColumn, 240, 1920,
+             RightColumn + ColumnWidth - LeftColumn - 1920);
+
+    SetTwipsGeometry(*NewHeading(this, "Geometry"), LeftColumn, 840, ColumnWidth, 300);
+    SetTwipsGeometry(*NewHeading(this, "Calculation"), RightColumn, 840, ColumnWidth, 300);
+    auto* Divider = new QFrame(this);
+    Divider->setFrameShape(QFrame::VLine);
+    Divider->setFrameShadow(QFrame::Sunken);
+    SetTwipsGeometry(*Divider, (LeftColumn + ColumnWidth + RightColumn) / 2 - 15, 840, 30, 4200);
+
+    // The geometry column: slope, shape, the geometry dialog and the previews.
+    Slope = NewBox(this, "TCSlope", "Channel Slope");
+    PlaceRow(*NewLabel(this, "Channel Slope", Slope), *Slope, LeftColumn, 1290, 1680,
+             ColumnWidth - 1680);
+
+    auto* ShapeFrame = new QGroupBox("Channel Shape", this);
+    ShapeFrame->setAccessibleName("Channel Shape");
+    SetTwipsGeometry(*ShapeFrame, LeftColumn, 1800, ColumnWidth, 1440);
+    Shapes = new QButtonGroup(this);
+    const std::array<const char*, 3> ShapeCaptions = {"Rectan&gular", "&Trapezoidal",
+                                                      "&User Defined"};
+    for (int Option = 0; Option < 3; ++Option) {
+        auto* Button = new QRadioButton(QString::fromUtf8(ShapeCaptions[Option]), ShapeFrame);
+        Button->setObjectName(QString("ChannelShape_%1").arg(Option));
+        Button->setAccessibleName(Spoken(ShapeCaptions[Option]));
+        SetTwipsGeometry(*Button, 360, 360 + Option * 330, ColumnWidth - 600, 300);
+        Shapes->addButton(Button, Option);
+    }
+
+    QPushButton* Geometry = NewButton(this, "BEditGeometry", "&Edit Geometry");
+    SetTwipsGeometry(*Geometry, LeftColumn, 3420, ColumnWidth, ButtonHeight);
+    QPushButton* Properties = NewButton(this, "BChannelProperties", "&Channel Properties Table");
+    SetTwipsGeometry(*Properties, LeftColumn, 3975, ColumnWidth, ButtonHeight);
+    SectionPlotButton = NewButton(this, "BXSPlot", "Cross &Section Plot");
+    SetTwipsGeometry(*SectionPlotButton, LeftColumn, 4530, ColumnWidth, ButtonHeight);
+
+    // The calculation column: rating-curve options and the two data dialogs.
+    auto* RatingFrame = new QGroupBox("Rating Curve Options", this);
+    RatingFrame->setAccessibleName("Rating Curve Options");
+    SetTwipsGeometry(*RatingFrame, RightColumn, 1290, ColumnWidth, 1440);
+    MaxDepth = NewBox(RatingFrame, "TMaxDepth", "Maximum Depth (m)");
+    PlaceRow(*NewLabel(RatingFrame, "Maximum Depth (m)", MaxDepth), *MaxDepth, 240, 420, 2040,
+             1320);
+    DepthInc = NewBox(RatingFrame, "TDepthInc", "Depth Increment (m)");
+    PlaceRow(*NewLabel(RatingFrame, "Depth Increment (m)", DepthInc), *DepthInc, 240, 900, 2040,
+             1320);
+
+    QPushButton* Roughness = NewButton(this, "BRoughOpt", "&Roughness Options");
+    SetTwipsGeometry(*Roughness, RightColumn, 3420, ColumnWidth, ButtonHeight);
+    QPushButton* Boundaries = NewButton(this, "BBoundaryConditions", "&GVF Boundary Conditions");
+    SetTwipsGeometry(*Boundaries, RightColumn, 3975, ColumnWidth, ButtonHeight);
+
+    // Down the geometry column, then down the calculation column.
+    const std::array<QWidget*, 12> TabOrder = {
+        Description,       Slope,    Shapes->button(0), Shapes->button(1),
+        Shapes->button(2), Geometry, Properties,        SectionPlotButton,
+        MaxDepth,          DepthInc, Roughness,         Boundaries};
+    for (std::size_t I = 1; I < TabOrder.size(); ++I) {
+        setTabOrder(TabOrder[I - 1], TabOrder[I]);
+    }
+
+    connect(Geometry, &QPushButton::clicked, this, &ProjectForm::EditGeometry);
+    connect(Roughness, &QPushButton::clicked, this, &ProjectForm::EditRoughness);
+    connect(Boundaries, &QPushButton::clicked, this, &ProjectForm::EditBoundaries);
+    connect(Properties, &QPushButton::clicked, this, &ProjectForm::ShowPropertiesTable);
+    connect(SectionPlotButton, &QPushButton::clicked, this, &ProjectForm::ShowSectionPlot);
+}
+
+void ProjectForm::ShowFormFields() {
+    Description->setText(QString::fromStdString(W.Form.TProjectDescription));
+    Slope->setText(QString::fromStdString(W.Form.TCSlope));
+    MaxDepth->setText(QString::fromStdString(W.Form.TMaxDepth));
+    DepthInc->setText(QString::fromStdString(W.Form.TDepthInc));
+    if (QAbstractButton* Option = Shapes->button(W.Form.ChannelShapeOption)) {
+        Option->setChecked(true);
+    }
+}
+
+void ProjectForm::StoreShapeOption(int Option) {
+    W.Form.ChannelShapeOption = Option;
+    W.Project.Shape = static_cast<ChannelShape>(Option + 1);
+    // A button hidden by an earlier geometry comes back for a shape whose
+    // geometry is ready; a click never hides it.
+    if (SectionGeometryReady(W.Project, W.App)) {
+        SectionPlotButton->setVisible(true);
+    }
+}
+
+void ProjectForm::FollowGeometry() {
+    SectionPlotButton->setVisible(SectionGeometryReady(W.Project, W.App));
+}
+
+void ProjectForm::EditGeometry() {
+    const int Option = Shapes->checkedId();
+    const bool UserDefined = Option != 0 && Option != 1;
+    const ProjectFormWindows::Dialog& Open =
+        UserDefined ? Windows.EditUserGeometry : Windows.EditGeometry;
+    if (Open(W, Ui, this)) {
+        FollowGeometry();
+    }
+}
+
+void ProjectForm::EditRoughness() {
+    Windows.EditRoughness(W, Ui, this);
+}
+
+void ProjectForm::EditBoundaries() {
+    Windows.EditBoundaries(W, Ui, this);
+}
+
+void ProjectForm::ShowPropertiesTable() {
+    Ui.SetBusy(true);
+    BuildDepthTable(W);
+    Ui.SetBusy(false);
+    if (W.Rating.DepthTableError == 0) {
+        Windows.ShowPropertiesTable(W, Ui, this);
+    }
+}
+
+void ProjectForm::ShowSectionPlot() {
+    if (OpenSectionFromProject(W.Plot, W.App, W.Project)) {
+        Windows.ShowSectionPlot(W, Ui, this);
+    }
+}
+
+} // namespace fluvix

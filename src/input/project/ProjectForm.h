@@ -1,0 +1,58 @@
+#pragma once
+
+#include "input/project/ProjectFormWindows.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+
+namespace fluvix {
+
+struct Workspace;
+class UiServices;
+
+// The project form "Fluvix Project": description, channel shape, slope and
+// rating-curve options, with the buttons that open the geometry, roughness
+// and boundary dialogs and the two previews. On creation it runs
+// FillProjectForm into W.Form and shows those texts; what the user types
+// goes straight back into W.Form, which ReadProjectForm and BuildDepthTable
+// read. A click on a shape option stores Shape at once.
+//
+// It can stand on its own or be hosted as a subwindow of the main window.
+class ProjectForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    ProjectForm(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr,
+                ProjectFormWindows Windows = ModalProjectWindows());
+
+    // The buttons' handlers.
+    void EditGeometry();
+    void EditRoughness();
+    void EditBoundaries();
+    void ShowPropertiesTable();
+    void ShowSectionPlot();
+
+  private:
+    void BuildControls();
+    void ShowFormFields();
+    void StoreShapeOption(int Option);
+    // After a geometry dialog's OK the section plot button is shown exactly
+    // when the geometry of the current shape is ready.
+    void FollowGeometry();
+
+    Workspace& W;
+    UiServices& Ui;
+    ProjectFormWindows Windows;
+
+    QLineEdit* Description = nullptr;
+    QLineEdit* Slope = nullptr;
+    QLineEdit* MaxDepth = nullptr;
+    QLineEdit* DepthInc = nullptr;
+    QButtonGroup* Shapes = nullptr;
+    QPushButton* SectionPlotButton = nullptr;
+};
+
+} // namespace fluvix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace fluvix {
+
+class CellEditLine;
+class QtGrid;
+class UiServices;
+class UserGridEditor;
+struct UserGeometryFields;
+struct Workspace;
+
+// "Edit User Defined Channel Geometry": the point grid UserGrid with its cell
+// editor EditGrid, the three roughness boxes, the two bank stations and the
+// buttons that insert, delete, clear, export and import points. Filled from
+// the project when created; nothing reaches the project before OK.
+class UserChannel : public QDialog {
+    Q_OBJECT
+
+  public:
+    UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr);
+    ~UserChannel() override;
+
+    // OK: reads the grid and the boxes into a copy of the project; on a
+    // failure shows the "Input Error" box (a bad right bank station first in
+    // a plain box as well) and stays open with everything as typed,
+    // otherwise stores the copy and closes. True when stored.
+    bool PressOk();
+
+    // The texts of the grid and the boxes as they stand.
+    UserGeometryFields Fields();
+
+  private:
+    void Show(const UserGeometryFields& Form);
+
+    Workspace& W;
+    UiServices& Ui;
+    QtGrid* UserGrid;
+    CellEditLine* EditGrid;
+    QLabel *LMainRough, *LLeftRough, *LRightRough;
+    QLineEdit *TMainRough, *TLeftRough, *TRightRough, *TLeftBank, *TRightBank;
+    std::unique_ptr<UserGridEditor> GridEditor;
+};
+
+// Opens the user-defined geometry editor, modal, filled from the project and
+// centred on the screen. Returns true when OK read the grid and the boxes and
+// stored them in the project (Shape becomes UserDefined); false on Cancel or
+// the close box, which leave the project as it was.
+bool OpenUserGeometryEditor(Workspace& W, UiServices& Ui, QWidget* Parent);
+
+} // namespace fluvix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/DrawSurface.h"
+#include "printing/PrintDate.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fluvix {
+
+enum class MessageIcon { None, Information, Exclamation, Question, Stop };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
+// Draws one picture or one print job on the surface it is given.
+using DrawJob = std::function<void(DrawSurface&)>;
+
+// Everything modal or external the windows and commands use: message boxes,
+// file dialogs, the clipboard, the printer, the settings store, the busy
+// pointer and today's date. The program passes the Qt implementation; tests
+// pass a scripted one that answers from a queue and records every request.
+class UiServices {
+  public:
+    virtual ~UiServices() = default;
+
+    // An empty Title shows the application title.
+    virtual MessageAnswer ShowMessage(const std::string& Text, const std::string& Title,
+                                      MessageIcon Icon, MessageButtons Buttons) = 0;
+
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> AskOpenFileName(const std::string& Title,
+                                                       const std::string& Filter) = 0;
+    virtual std::optional<std::string> AskSaveFileName(const std::string& Title,
+                                                       const std::string& Filter,
+                                                       const std::string& Suggested) = 0;
+
+    virtual void SetClipboardText(const std::string& Text) = 0;
+    virtual std::string ClipboardText() = 0;
+    // Puts a picture of WidthPx x HeightPx pixels, drawn by Draw, on the clipboard.
+    virtual void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) = 0;
+
+    // Shows the printer dialog; when the user confirms, runs Job on the
+    // printer chosen. Every document the job ends goes to the same printer or file.
+    virtual PrintOutcome Print(const DrawJob& Job) = 0;
+
+    // The per-user settings store; nothing when the key holds no value.
+    virtual std::optional<std::string> ReadSetting(const std::string& Application,
+                                                   const std::string& Section,
+                                                   const std::string& Key) = 0;
+    virtual void WriteSetting(const std::string& Application, const std::string& Section,
+                              const std::string& Key, const std::string& Value) = 0;
+
+    // The hourglass pointer while a long computation runs.
+    virtual void SetBusy(bool Busy) = 0;
+
+    virtual PrintDate Today() = 0;
+};
+
+} // namespace fluvix

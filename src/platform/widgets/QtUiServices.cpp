@@ -1,0 +1,225 @@
+#include "platform/widgets/QtUiServices.h"
+
+#include "model/Messages.h"
+#include "platform/qt/PictureTargets.h"
+#include "platform/qt/QtSurface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace fluvix {
+namespace {
+
+QString ToQt(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+// Message texts end their lines with a carriage return alone, which a
+// message box would not break at.
+QString WithLineBreaks(const std::string& Text) {
+    QString Result = ToQt(Text);
+    Result.replace("\r\n", "\n");
+    Result.replace('\r', '\n');
+    return Result;
+}
+
+// "Description|pattern|Description|pattern" as a Qt filter list, the
+// patterns in brackets after the description; "*.*" means every file,
+// with or without an extension.
+QString QtFilter(const std::string& Filter) {
+    const QStringList Parts = ToQt(Filter).split('|');
+    if (Parts.size() < 2) {
+        return ToQt(Filter);
+    }
+    QStringList Filters;
+    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
+        QString Description = Parts[I].trimmed();
+        const qsizetype Bracket = Description.lastIndexOf('(');
+        if (Bracket > 0 && Description.endsWith(')')) {
+            Description = Description.left(Bracket).trimmed();
+        }
+        QString Patterns = Parts[I + 1];
+        Patterns.replace(';', ' ');
+        Patterns.replace("*.*", "*");
+        Filters << Description + " (" + Patterns.trimmed() + ")";
+    }
+    return Filters.join(";;");
+}
+
+QMessageBox::Icon ToQtIcon(MessageIcon Icon) {
+    switch (Icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<std::string> Chosen(const QString& Path) {
+    if (Path.isEmpty()) {
+        return std::nullopt;
+    }
+    return Path.toStdString();
+}
+
+std::unique_ptr<QSettings> OpenStore(const SettingsLocation& Location) {
+    if (!Location.IniFile.isEmpty()) {
+        return std::make_unique<QSettings>(Location.IniFile, QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(Location.Organisation, Location.Application);
+}
+
+QString SettingKey(const std::string& Application, const std::string& Section,
+                   const std::string& Key) {
+    return ToQt(Application) + '/' + ToQt(Section) + '/' + ToQt(Key);
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& Text, const std::string& Title,
+                                            MessageIcon Icon, MessageButtons Buttons,
+                                            QWidget* Parent) {
+    auto Box = std::make_unique<QMessageBox>(Parent);
+    Box->setWindowTitle(ToQt(Title.empty() ? Msg::AppTitle : Title));
+    Box->setText(WithLineBreaks(Text));
+    Box->setTextFormat(Qt::PlainText);
+    Box->setIcon(ToQtIcon(Icon));
+    switch (Buttons) {
+    case MessageButtons::OkCancel:
+        Box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        Box->setDefaultButton(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        Box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        Box->setDefaultButton(QMessageBox::Yes);
+        break;
+    case MessageButtons::Ok:
+        Box->setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    return Box;
+}
+
+MessageAnswer AnswerOf(int StandardButton) {
+    switch (StandardButton) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        // Escape or the close box.
+        return MessageAnswer::Cancel;
+    }
+}
+
+QtUiServices::QtUiServices(QWidget* Parent, SettingsLocation Settings)
+    : Window(Parent), Store(OpenStore(Settings)) {}
+
+QtUiServices::~QtUiServices() {
+    SetBusy(false);
+}
+
+MessageAnswer QtUiServices::ShowMessage(const std::string& Text, const std::string& Title,
+                                        MessageIcon Icon, MessageButtons Buttons) {
+    const std::unique_ptr<QMessageBox> Box = MakeMessageBox(Text, Title, Icon, Buttons, Window);
+    const int Button = Box->exec();
+    // A box with only OK answers OK however it is closed.
+    return Buttons == MessageButtons::Ok ? MessageAnswer::Ok : AnswerOf(Button);
+}
+
+std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& Title,
+                                                         const std::string& Filter) {
+    return Chosen(QFileDialog::getOpenFileName(Window, ToQt(Title), QString(), QtFilter(Filter)));
+}
+
+std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& Title,
+                                                         const std::string& Filter,
+                                                         const std::string& Suggested) {
+    return Chosen(QFileDialog::getSaveFileName(Window, ToQt(Title), ToQt(Suggested),
+                                               QtFilter(Filter), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
+}
+
+void QtUiServices::SetClipboardText(const std::string& Text) {
+    QGuiApplication::clipboard()->setText(ToQt(Text));
+}
+
+std::string QtUiServices::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtUiServices::SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) {
+    QImage Picture = NewPictureImage(QSize(std::max(1, WidthPx), std::max(1, HeightPx)));
+    {
+        QtSurface Surface(Picture);
+        Draw(Surface);
+        Surface.Finish();
+    }
+    QGuiApplication::clipboard()->setImage(Picture);
+}
+
+PrintOutcome QtUiServices::Print(const DrawJob& Job) {
+    QPrinter Printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(Printer)) {
+        return PrintOutcome::Cancelled;
+    }
+    return PrintOn(Printer, Job);
+}
+
+bool QtUiServices::ChoosePrinter(QPrinter& Printer) {
+    QPrintDialog Dialog(&Printer, Window);
+    return Dialog.exec() == QDialog::Accepted;
+}
+
+PrintOutcome QtUiServices::PrintOn(QPrinter& Printer, const DrawJob& Job) {
+    QtSurface Surface(Printer);
+    Job(Surface);
+    return Surface.Finish() ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
+std::optional<std::string> QtUiServices::ReadSetting(const std::string& Application,
+                                                     const std::string& Section,
+                                                     const std::string& Key) {
+    const QString Name = SettingKey(Application, Section, Key);
+    if (!Store->contains(Name)) {
+        return std::nullopt;
+    }
+    return Store->value(Name).toString().toStdString();
+}
+
+void QtUiServices::WriteSetting(const std::string& Application, const std::string& Section,
+                                const std::string& Key, const std::string& Value) {
+    Store->setValue(SettingKey(Application, Section, Key), ToQt(Value));
+    Store->sync();
+}
+
+void QtUiServices::SetBusy(bool Now) {
+    if (Now && !Busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (!Now && Busy) {
+        QApplication::restoreOverrideCursor();
+    }
+    Busy = Now;
+}
+
+PrintDate QtUiServices::Today() {
+    const QDate Date = QDate::currentDate();
+    return {Date.year(), Date.month(), Date.day()};
+}
+
+} // namespace fluvix

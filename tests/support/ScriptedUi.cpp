@@ -1,0 +1,90 @@
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+namespace fluvix::test {
+
+MessageAnswer ScriptedUi::ShowMessage(const std::string& Text, const std::string& Title,
+                                      MessageIcon Icon, MessageButtons Buttons) {
+    Messages.push_back({Text, Title, Icon, Buttons});
+    if (!MessageAnswers.empty()) {
+        const MessageAnswer Answer = MessageAnswers.front();
+        MessageAnswers.pop_front();
+        return Answer;
+    }
+    if (Buttons != MessageButtons::Ok) {
+        ADD_FAILURE() << "Unscripted question: " << Text;
+    }
+    return MessageAnswer::Ok;
+}
+
+std::optional<std::string> ScriptedUi::NextFileAnswer(const std::string& Title) {
+    FileDialogTitles.push_back(Title);
+    if (FileAnswers.empty()) {
+        ADD_FAILURE() << "Unscripted file dialog: " << Title;
+        return std::nullopt;
+    }
+    std::optional<std::string> Answer = FileAnswers.front();
+    FileAnswers.pop_front();
+    return Answer;
+}
+
+std::optional<std::string> ScriptedUi::AskOpenFileName(const std::string& Title,
+                                                       const std::string&) {
+    return NextFileAnswer(Title);
+}
+
+std::optional<std::string> ScriptedUi::AskSaveFileName(const std::string& Title, const std::string&,
+                                                       const std::string&) {
+    return NextFileAnswer(Title);
+}
+
+void ScriptedUi::SetClipboardText(const std::string& Text) {
+    Clipboard = Text;
+    ClipboardHoldsPicture = false;
+}
+
+void ScriptedUi::SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) {
+    Clipboard.clear();
+    ClipboardHoldsPicture = true;
+    PictureWidth = WidthPx;
+    PictureHeight = HeightPx;
+    Picture = RecordingSurface();
+    Draw(Picture);
+}
+
+PrintOutcome ScriptedUi::Print(const DrawJob& Job) {
+    ++PrintRequests;
+    if (PrintAnswers.empty()) {
+        ADD_FAILURE() << "Unscripted printer dialog";
+        return PrintOutcome::Cancelled;
+    }
+    const PrintOutcome Outcome = PrintAnswers.front();
+    PrintAnswers.pop_front();
+    if (Outcome == PrintOutcome::Printed) {
+        Job(Printer);
+    }
+    return Outcome;
+}
+
+std::optional<std::string> ScriptedUi::ReadSetting(const std::string& Application,
+                                                   const std::string& Section,
+                                                   const std::string& Key) {
+    const auto Found = Settings.find(Application + "/" + Section + "/" + Key);
+    if (Found == Settings.end()) {
+        return std::nullopt;
+    }
+    return Found->second;
+}
+
+void ScriptedUi::WriteSetting(const std::string& Application, const std::string& Section,
+                              const std::string& Key, const std::string& Value) {
+    Settings[Application + "/" + Section + "/" + Key] = Value;
+}
+
+void ScriptedUi::SetBusy(bool IsBusy) {
+    ++BusyCalls;
+    Busy = IsBusy;
+}
+
+} // namespace fluvix::test

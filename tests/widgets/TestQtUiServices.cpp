@@ -1,0 +1,185 @@
+#include "platform/widgets/QtUiServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace fluvix {
+namespace {
+
+// The services on a settings file in a fresh temporary folder.
+class QtUiServicesTest : public ::testing::Test {
+  protected:
+    SettingsLocation TemporaryStore() const {
+        SettingsLocation Location;
+        Location.IniFile = Folder.filePath("settings.ini");
+        return Location;
+    }
+    QTemporaryDir Folder;
+};
+
+TEST_F(QtUiServicesTest, SettingsAreKeptByApplicationSectionAndKey) {
+    ASSERT_TRUE(Folder.isValid());
+    {
+        QtUiServices Ui(nullptr, TemporaryStore());
+        EXPECT_EQ(Ui.ReadSetting("Fluvix", "Files", "File1"), std::nullopt);
+        Ui.WriteSetting("Fluvix", "Files", "File1", "/home/eng/canal, reach 2.prj");
+        Ui.WriteSetting("Fluvix", "Files", "File2", "");
+        Ui.WriteSetting("Fluvix", "Other", "File1", "elsewhere");
+        EXPECT_EQ(Ui.ReadSetting("Fluvix", "Files", "File1"), "/home/eng/canal, reach 2.prj");
+    }
+    // A new session on the same store reads what the last one wrote.
+    QtUiServices Ui(nullptr, TemporaryStore());
+    EXPECT_EQ(Ui.ReadSetting("Fluvix", "Files", "File1"), "/home/eng/canal, reach 2.prj");
+    EXPECT_EQ(Ui.ReadSetting("Fluvix", "Files", "File2"), "");
+    EXPECT_EQ(Ui.ReadSetting("Fluvix", "Other", "File1"), "elsewhere");
+    EXPECT_EQ(Ui.ReadSetting("Fluvix", "Files", "File3"), std::nullopt);
+    EXPECT_TRUE(QFile::exists(Folder.filePath("settings.ini")));
+}
+
+TEST_F(QtUiServicesTest, ClipboardTextKeepsItsBytes) {
+    QtUiServices Ui(nullptr, TemporaryStore());
+    const std::string Text = "\t\tLeft\r1.000\t0.000\r";
+    Ui.SetClipboardText(Text);
+    EXPECT_EQ(Ui.ClipboardText(), Text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Text);
+}
+
+TEST_F(QtUiServicesTest, ClipboardPictureIsDrawnAtTheSizeAsked) {
+    QtUiServices Ui(nullptr, TemporaryStore());
+    Ui.SetClipboardPicture(300, 200, [](DrawSurface& S) {
+        S.SetUserScale(1000, 1000);
+        S.Clear();
+        S.Line(0, 500, 1000, 500);
+    });
+    const QImage Picture = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(Picture.size(), QSize(300, 200));
+    EXPECT_EQ(qGray(Picture.pixel(150, 100)), 0);
+    EXPECT_EQ(qGray(Picture.pixel(150, 90)), 255);
+}
+
+TEST_F(QtUiServicesTest, BusyPointerShowsOnceAndGoes) {
+    QtUiServices Ui(nullptr, TemporaryStore());
+    Ui.SetBusy(true);
+    Ui.SetBusy(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Ui.SetBusy(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(MessageBoxSetup, TitleIconButtonsAndLineBreaks) {
+    struct Row {
+        const char* Name;
+        std::string Text, Title;
+        MessageIcon Icon;
+        MessageButtons Buttons;
+        QString ShownText, ShownTitle;
+        QMessageBox::Icon ShownIcon;
+        QMessageBox::StandardButtons ShownButtons;
+    };
+    const std::vector<Row> Rows = {
+        {"input error", "Entry for Maximum Depth is not a number", "Input Error", MessageIcon::Stop,
+         MessageButtons::Ok, "Entry for Maximum Depth is not a number", "Input Error",
+         QMessageBox::Critical, QMessageBox::Ok},
+        {"empty title is the program's",
+         "This will replace the current data with data from the clipboard.\rDo you wish to "
+         "continue?",
+         "", MessageIcon::None, MessageButtons::OkCancel,
+         "This will replace the current data with data from the clipboard.\nDo you wish to "
+         "continue?",
+         "Fluvix", QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel},
+        {"question", "Do You Want to Quit Fluvix ?", "", MessageIcon::Question,
+         MessageButtons::YesNo, "Do You Want to Quit Fluvix ?", "Fluvix", QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No},
+        {"warning with CR LF", "a\r\nb", "Fluvix - Warning", MessageIcon::Exclamation,
+         MessageButtons::Ok, "a\nb", "Fluvix - Warning", QMessageBox::Warning, QMessageBox::Ok},
+        {"information", "i", "T", MessageIcon::Information, MessageButtons::Ok, "i", "T",
+         QMessageBox::Information, QMessageBox::Ok},
+    };
+    for (const Row& Case : Rows) {
+        const auto Box = MakeMessageBox(Case.Text, Case.Title, Case.Icon, Case.Buttons, nullptr);
+        EXPECT_EQ(Box->text(), Case.ShownText) << Case.Name;
+        EXPECT_EQ(Box->windowTitle(), Case.ShownTitle) << Case.Name;
+        EXPECT_EQ(Box->icon(), Case.ShownIcon) << Case.Name;
+        EXPECT_EQ(Box->standardButtons(), Case.ShownButtons) << Case.Name;
+    }
+    EXPECT_EQ(AnswerOf(QMessageBox::Ok), MessageAnswer::Ok);
+    EXPECT_EQ(AnswerOf(QMessageBox::Cancel), MessageAnswer::Cancel);
+    EXPECT_EQ(AnswerOf(QMessageBox::Yes), MessageAnswer::Yes);
+    EXPECT_EQ(AnswerOf(QMessageBox::No), MessageAnswer::No);
+    EXPECT_EQ(AnswerOf(QMessageBox::NoButton), MessageAnswer::Cancel);
+}
+
+// The printer dialog answered by the test: it chooses a PDF file, or
+// cancels.
+class ChosenPrinterUi : public QtUiServices {
+  public:
+    ChosenPrinterUi(SettingsLocation Store, QString PdfPath)
+        : QtUiServices(nullptr, std::move(Store)), Pdf(std::move(PdfPath)) {}
+    int DialogsShown = 0;
+
+  protected:
+    bool ChoosePrinter(QPrinter& Printer) override {
+        ++DialogsShown;
+        if (Pdf.isEmpty()) {
+            return false;
+        }
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(Pdf);
+        return true;
+    }
+
+  private:
+    QString Pdf;
+};
+
+// Two documents, the second one landscape.
+void TwoDocuments(DrawSurface& S) {
+    S.SetUserScale(1000, 1000);
+    S.SetFont("Arial", 10, false);
+    S.PrintText("First");
+    S.EndDocument();
+    S.SetOrientation(PageOrientation::Landscape);
+    S.SetUserScale(1000, 1000);
+    S.PrintText("Second");
+    S.EndDocument();
+}
+
+int PdfPageCount(const QString& Path) {
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray Bytes = File.readAll();
+    return static_cast<int>(Bytes.count("/Type /Page\n") + Bytes.count("/Type /Page\r") +
+                            Bytes.count("/Type /Page "));
+}
+
+TEST_F(QtUiServicesTest, PrintSendsEveryDocumentOfTheJobToTheOneFileChosen) {
+    const QString Pdf = Folder.filePath("printed.pdf");
+    ChosenPrinterUi Ui(TemporaryStore(), Pdf);
+    EXPECT_EQ(Ui.Print(TwoDocuments), PrintOutcome::Printed);
+    EXPECT_EQ(Ui.DialogsShown, 1);
+    EXPECT_EQ(PdfPageCount(Pdf), 2);
+}
+
+TEST_F(QtUiServicesTest, PrintCancelledOrFailed) {
+    bool Ran = false;
+    ChosenPrinterUi Cancelling(TemporaryStore(), QString());
+    EXPECT_EQ(Cancelling.Print([&](DrawSurface&) { Ran = true; }), PrintOutcome::Cancelled);
+    EXPECT_FALSE(Ran);
+
+    ChosenPrinterUi Unwritable(TemporaryStore(), Folder.filePath("no/such/folder/out.pdf"));
+    EXPECT_EQ(Unwritable.Print(TwoDocuments), PrintOutcome::Failed);
+}
+
+} // namespace
+} // namespace fluvix
