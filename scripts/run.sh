@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds fluvix-cli (installing missing Debian packages and configuring build/
-# on first use) and runs it.
+# Builds the desktop program fluvix or the batch tool fluvix-cli (installing
+# missing Debian packages and configuring build/ on first use) and runs it.
 #
-#   scripts/run.sh                     calc on the default example project
-#   scripts/run.sh --json              the same, as JSON
-#   scripts/run.sh PROJECT [--json]    calc on PROJECT
-#   scripts/run.sh calc|--help|--version ...   arguments go to fluvix-cli as given
+#   scripts/run.sh                     fluvix, opening the default example project
+#   scripts/run.sh PROJECT             fluvix, opening PROJECT
+#   scripts/run.sh --json              fluvix-cli calc on the default example, as JSON
+#   scripts/run.sh PROJECT --json      fluvix-cli calc on PROJECT, as JSON
+#   scripts/run.sh calc|rating|profiles|plot|print|--help|--version ...
+#                                      arguments go to fluvix-cli as given
 #
-# Build messages go to stderr, so stdout carries only what fluvix-cli prints.
+# Build messages go to stderr, so stdout carries only what the program prints.
 set -euo pipefail
 
 DEFAULT_PROJECT="examples/mill-race-floodplain.fvx"
@@ -24,22 +26,41 @@ elif [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then
     # An earlier configure stopped half way: finish it with the cached settings.
     cmake -S . -B build >&2
 fi
-cmake --build build --target fluvix-cli >&2
+
+run_desktop() {
+    cmake --build build --target fluvix >&2
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        echo "run.sh: no display to show fluvix on (DISPLAY and WAYLAND_DISPLAY are unset);" >&2
+        echo "run.sh: QT_QPA_PLATFORM=offscreen runs it without one" >&2
+        exit 1
+    fi
+    exec build/fluvix "$@"
+}
+
+run_cli() {
+    cmake --build build --target fluvix-cli >&2
+    exec build/fluvix-cli "$@"
+}
 
 # Paths the caller gave relative to their own directory still work after the cd.
+# Words of fluvix-cli's commands stay as they are even where a file has the name.
+cli_words=" calc rating profiles plot print section profile rating-table results rating-plot "
 args=()
 for arg in "$@"; do
-    if [[ "$arg" != -* && "$arg" != /* && "$arg" != calc && -e "$caller_dir/$arg" ]]; then
+    if [[ "$arg" != -* && "$arg" != /* && "$cli_words" != *" $arg "* && -e "$caller_dir/$arg" ]]; then
         arg="$caller_dir/$arg"
     fi
     args+=("$arg")
 done
 
 if [ "${#args[@]}" -eq 0 ]; then
-    exec build/fluvix-cli calc "$DEFAULT_PROJECT"
+    run_desktop "$DEFAULT_PROJECT"
 fi
 case "${args[0]}" in
-    calc | --help | -h | --version) exec build/fluvix-cli "${args[@]}" ;;
-    --json) exec build/fluvix-cli calc "$DEFAULT_PROJECT" "${args[@]}" ;;
-    *) exec build/fluvix-cli calc "${args[@]}" ;;
+    calc | rating | profiles | plot | print | --help | -h | --version) run_cli "${args[@]}" ;;
+    --json) run_cli calc "$DEFAULT_PROJECT" "${args[@]}" ;;
 esac
+if [ "${#args[@]}" -eq 1 ]; then
+    run_desktop "${args[0]}"
+fi
+run_cli calc "${args[@]}"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace fluvix {
+
+// The about box "About Fluvix": the product name and version, the date and
+// the maker's labels, closed by its "OK" button.
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit AboutBox(QWidget* Parent = nullptr);
+};
+
+// Shows the about box modally over Parent.
+void ShowAboutBox(QWidget* Parent);
+
+} // namespace fluvix

@@ -1,0 +1,71 @@
+#include "shell/CopyPrintCommands.h"
+
+#include "model/Messages.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "plots/ProfilePlot.h"
+#include "plots/RatingPlot.h"
+#include "plots/ScreenFont.h"
+#include "printing/PrintCurrentView.h"
+#include "shell/ShellWindows.h"
+#include "tables/ProfileTableText.h"
+#include "tables/RatingTableText.h"
+
+namespace fluvix::Command {
+namespace {
+
+// A plot as its window draws it: user scale 1000 by 1000 on a cleared
+// picture in the screen font.
+void StartPlotPicture(DrawSurface& S) {
+    S.SetUserScale(1000, 1000);
+    S.Clear();
+    SetScreenFont(S);
+}
+
+void CopyPicture(UiServices& Ui, ShellWindows& Windows, ResultWindow Window, const DrawJob& Draw) {
+    const PictureSize Size = Windows.ResultPictureSize(Window);
+    Ui.SetClipboardText("");
+    Ui.SetClipboardPicture(Size.Width, Size.Height, Draw);
+}
+
+} // namespace
+
+void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    switch (W.App.CurrentView) {
+    case 1:
+        Ui.SetClipboardText(CopyRatingTable(W.Project, W.Rating));
+        break;
+    case 2:
+        CopyPicture(Ui, Windows, ResultWindow::RatingPlot, [&W](DrawSurface& S) {
+            StartPlotPicture(S);
+            DrawRatingPlot(S, W.Plot, W.Rating, W.Project);
+        });
+        break;
+    case 3:
+        Ui.SetClipboardText(CopyProfileTable(W.Project, W.Profiles));
+        break;
+    case 4:
+        CopyPicture(Ui, Windows, ResultWindow::ProfilePlot, [&W](DrawSurface& S) {
+            StartPlotPicture(S);
+            DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, W.App.PlotFlow);
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+void Print(Workspace& W, UiServices& Ui) {
+    const PrintDate Today = Ui.Today();
+    const PrintOutcome Outcome = Ui.Print([&](DrawSurface& Printer) {
+        Ui.SetBusy(true);
+        PrintCurrentView(Printer, W, Today);
+        Ui.SetBusy(false);
+    });
+    if (Outcome == PrintOutcome::Failed) {
+        Ui.ShowMessage(Msg::PrintFailed, Msg::PrintErrorTitle, MessageIcon::Stop,
+                       MessageButtons::Ok);
+    }
+}
+
+} // namespace fluvix::Command

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace fluvix {
+
+struct Workspace;
+class UiServices;
+class ShellWindows;
+
+namespace Command {
+
+// Puts the current view on the clipboard: the rating table (1) or the profile
+// results and profile table (3) as text, lines ended by a carriage return
+// alone; the rating curve plot (2) or the profile plot of the flow shown (4)
+// as a picture the size of the window's picture. CurrentView 0 copies nothing.
+void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows);
+
+// Shows the printer dialog, then prints the documents of the current view on
+// the printer chosen (the input report before the rating table; the profile
+// plots two flows a page). A cancelled dialog prints nothing; a job that
+// fails is reported in a "Print Error" box.
+void Print(Workspace& W, UiServices& Ui);
+
+} // namespace Command
+} // namespace fluvix

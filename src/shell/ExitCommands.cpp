@@ -1,0 +1,27 @@
+#include "shell/ExitCommands.h"
+
+#include "model/Messages.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "shell/ResultCommands.h"
+#include "shell/ShellWindows.h"
+
+namespace fluvix::Command {
+
+bool Exit(UiServices& Ui) {
+    return Ui.ShowMessage(Msg::QuitQuestion, Msg::QuitTitle, MessageIcon::Question,
+                          MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+bool CloseMainWindow(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (Exit(Ui)) {
+        return true;
+    }
+    if (W.App.ResultsMode == 1) {
+        BackToInput(W, Windows);
+    }
+    Windows.ShowProjectForm();
+    return false;
+}
+
+} // namespace fluvix::Command

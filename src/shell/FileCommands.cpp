@@ -1,0 +1,128 @@
+#include "shell/FileCommands.h"
+
+#include "model/Messages.h"
+#include "model/ResetProject.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "projectfile/ProjectFileReader.h"
+#include "projectfile/ProjectFileWriter.h"
+#include "shell/RecentFiles.h"
+#include "shell/ShellWindows.h"
+#include "shell/ViewMode.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fluvix::Command {
+namespace {
+
+void ShowFileError(UiServices& Ui, const char* Text) {
+    Ui.ShowMessage(Text, Msg::FileErrorTitle, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// The project form's entries into ProjectData; false after the "Input
+// Error" box when one of them is not valid.
+bool ReadFormForSave(Workspace& W, UiServices& Ui) {
+    ReadProjectForm(W.Form, W.Project, W.App);
+    if (W.App.InputError != 0) {
+        Ui.ShowMessage(W.App.ErrorMessage, Msg::InputErrorTitle, MessageIcon::Stop,
+                       MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool WriteOrReport(const Workspace& W, UiServices& Ui, const std::string& Path) {
+    if (WriteProjectFile(Path, W.Project)) {
+        return true;
+    }
+    ShowFileError(Ui, Msg::WriteFileError);
+    return false;
+}
+
+bool IsExistingFile(const std::string& Path) {
+    std::error_code Error;
+    return std::filesystem::is_regular_file(Path, Error);
+}
+
+void ReopenProjectForm(ShellWindows& Windows) {
+    Windows.CloseProjectForm();
+    Windows.ShowProjectForm();
+}
+
+} // namespace
+
+std::string CaptionFor(const std::string& FileName) {
+    return std::string(Msg::AppTitle) + " - " + FileName;
+}
+
+void New(Workspace& W, ShellWindows& Windows) {
+    ResetProject(W.Project, W.App);
+    SetViewMode(W, Windows, 0);
+    Windows.SetCaption(CaptionFor(W.App.FileName));
+    ReopenProjectForm(Windows);
+}
+
+void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    const auto Path = Ui.AskOpenFileName(Msg::OpenDialogTitle, Msg::AllFilesFilter);
+    if (!Path) {
+        return;
+    }
+    OpenProjectFile(W, Ui, Windows, *Path);
+}
+
+void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const std::string& Path) {
+    ResetProject(W.Project, W.App);
+    W.App.FileName = Path;
+    ReadProjectFile(W.App.FileName, W.Project, W.App);
+    if (W.App.InputError == 0) {
+        AddRecentFile(Ui, Windows, W.App.FileName);
+        if (W.Project.Shape == ChannelShape::Rectangular) {
+            W.App.RectGeometryEntered = 1;
+        }
+        if (W.Project.Shape == ChannelShape::Trapezoidal) {
+            W.App.TrapGeometryEntered = 1;
+        }
+    } else {
+        ShowFileError(Ui, Msg::ReadFileError);
+        ResetProject(W.Project, W.App);
+    }
+    Windows.SetCaption(CaptionFor(W.App.FileName));
+    ReopenProjectForm(Windows);
+}
+
+void Save(Workspace& W, UiServices& Ui) {
+    if (!ReadFormForSave(W, Ui)) {
+        return;
+    }
+    if (!W.App.FileName.empty() && IsExistingFile(W.App.FileName)) {
+        WriteOrReport(W, Ui, W.App.FileName);
+        return;
+    }
+    const auto Path = Ui.AskSaveFileName(Msg::SaveDialogTitle, Msg::AllFilesFilter, "");
+    if (!Path || Path->empty()) {
+        return;
+    }
+    if (WriteOrReport(W, Ui, *Path)) {
+        W.App.FileName = *Path;
+    }
+}
+
+void SaveAs(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!ReadFormForSave(W, Ui)) {
+        return;
+    }
+    const auto Path =
+        Ui.AskSaveFileName(Msg::SaveAsDialogTitle, Msg::AllFilesFilter, W.App.FileName);
+    if (!Path) {
+        return;
+    }
+    if (!WriteOrReport(W, Ui, *Path)) {
+        return;
+    }
+    W.App.FileName = *Path;
+    AddRecentFile(Ui, Windows, W.App.FileName);
+    Windows.SetCaption(CaptionFor(W.App.FileName));
+}
+
+} // namespace fluvix::Command

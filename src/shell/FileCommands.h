@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace fluvix {
+
+struct Workspace;
+class UiServices;
+class ShellWindows;
+
+namespace Command {
+
+// "Fluvix - " followed by the project's file name.
+std::string CaptionFor(const std::string& FileName);
+
+// An empty untitled project (ResetProject empties FileName and keeps the
+// depth range), input mode, the project form shown afresh.
+void New(Workspace& W, ShellWindows& Windows);
+
+// Asks for a file and opens it as OpenProjectFile does; a cancel changes nothing.
+void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows);
+
+// Reads the project at Path into a reset project. Read: the path joins the
+// recent files and the geometry of its shape counts as entered. Not read:
+// "Error reading from the selected file" and an empty untitled project, the
+// recent files unchanged. Either way the caption follows and the project
+// form is shown afresh. A recent-file item and the command line use it too.
+void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const std::string& Path);
+
+// Reads the project form, then writes the project to its file when it has
+// one that exists, else to a file asked for. The caption and the recent
+// files stay as they are.
+void Save(Workspace& W, UiServices& Ui);
+
+// Reads the project form and writes the project to a file asked for (the
+// current name preset), which becomes the project's file: caption and
+// recent files follow.
+void SaveAs(Workspace& W, UiServices& Ui, ShellWindows& Windows);
+
+// A failed write shows "Error writing to the selected file" and leaves
+// FileName, the caption and the recent files as they were.
+
+} // namespace Command
+} // namespace fluvix

@@ -1,0 +1,421 @@
+#include "shell/MainWindow.h"
+
+#include "input/project/ProjectForm.h"
+#include "model/Messages.h"
+#include "model/ResetProject.h"
+#include "model/Workspace.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Twips.h"
+#include "plots/windows/GVFPlotWindow.h"
+#include "plots/windows/RatPlotWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/CopyPrintCommands.h"
+#include "shell/ExitCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/PictureButton.h"
+#include "shell/ResultCommands.h"
+#include "shell/ScreenSize.h"
+#include "shell/ShellGeometry.h"
+#include "shell/ToolbarStrip.h"
+#include "shell/help/HelpViewer.h"
+#include "tables/windows/GVFTabWindow.h"
+#include "tables/windows/RatTabWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fluvix {
+namespace {
+
+// A subwindow the user cannot close (no close box, and Ctrl+F4 is refused):
+// the program removes it from the area instead.
+class PinnedSubWindow : public QMdiSubWindow {
+  public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+  protected:
+    void closeEvent(QCloseEvent* Event) override { Event->ignore(); }
+};
+
+template <typename T> T* WindowIn(const QPointer<QMdiSubWindow>& Frame) {
+    return Frame ? qobject_cast<T*>(Frame->widget()) : nullptr;
+}
+
+QString MenuCaption(const std::string& Path) {
+    // A path is shown as it is: an ampersand in it is no accelerator.
+    return QString::fromStdString(Path).replace('&', "&&");
+}
+
+} // namespace
+
+MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Parent)
+    : QMainWindow(Parent), W(W), Ui(Ui), Screen(Screen), Warnings(Ui), PreviousSink(W.Sink) {
+    setObjectName("Main");
+    setWindowTitle(Msg::AppTitle);
+    setAccessibleName(Msg::AppTitle);
+    setWindowIcon(QIcon(":/icons/fluvix.svg"));
+    W.Sink = &Warnings;
+    // Leaves the event loop at once; quit() would close the windows first and
+    // so ask the exit question again.
+    EndProgram = [] { QCoreApplication::exit(0); };
+    OpenAbout = [](QWidget* Owner) { ShowAboutBox(Owner); };
+
+    auto* Centre = new QWidget(this);
+    auto* Column = new QVBoxLayout(Centre);
+    Column->setContentsMargins(0, 0, 0, 0);
+    Column->setSpacing(0);
+    Strip = new ToolbarStrip(Centre);
+    Mdi = new QMdiArea(Centre);
+    Mdi->setObjectName("MdiArea");
+    Mdi->viewport()->installEventFilter(this);
+    Column->addWidget(Strip);
+    Column->addWidget(Mdi, 1);
+    setCentralWidget(Centre);
+
+    Menu = BuildShellMenus(*menuBar());
+    BuildStatusLine();
+    ConnectCommands();
+}
+
+MainWindow::~MainWindow() {
+    W.Sink = PreviousSink;
+}
+
+void MainWindow::BuildStatusLine() {
+    CapPanel = new QLabel(this);
+    CapPanel->setObjectName("CapPanel");
+    CapPanel->setAccessibleName("Status");
+    CapPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(CapPanel, 1);
+    Strip->OnStatus = [this](const QString& Text) { CapPanel->setText(Text); };
+}
+
+void MainWindow::ConnectCommands() {
+    auto Bind = [this](QAction* Item, auto Handler) {
+        connect(Item, &QAction::triggered, this, Handler);
+    };
+    Bind(Menu.New, [this] { Command::New(W, *this); });
+    Bind(Menu.Open, [this] { Command::Open(W, Ui, *this); });
+    Bind(Menu.Save, [this] { Command::Save(W, Ui); });
+    Bind(Menu.SaveAs, [this] { Command::SaveAs(W, Ui, *this); });
+    for (int I = 0; I < 4; ++I) {
+        Bind(Menu.SavedFiles[I], [this, I] { OnRecentFile(I); });
+    }
+    Bind(Menu.Exit, [this] { OnExit(); });
+    Bind(Menu.CalcRes, [this] { Command::CalculateResults(W, Ui, *this); });
+    Bind(Menu.BackInpt, [this] { Command::BackToInput(W, *this); });
+    Bind(Menu.RatTab, [this] { Command::ViewRatingTable(W, *this); });
+    Bind(Menu.RatPlot, [this] { Command::ViewRatingPlot(W, *this); });
+    Bind(Menu.ProfTab, [this] { Command::ViewProfileTable(W, Ui, *this); });
+    Bind(Menu.ProfPlot, [this] { Command::ViewProfilePlot(W, Ui, *this); });
+    Bind(Menu.HelpCon, [this] { ShowHelpContents(this); });
+    Bind(Menu.HelpSer, [this] { ShowHelpSearch(this); });
+    Bind(Menu.About, [this] { OpenAbout(this); });
+
+    // Copy and Print have no menu item; their shortcuts work in results mode.
+    CopyAction = new QAction("Copy", this);
+    CopyAction->setObjectName("Copy");
+    CopyAction->setShortcut(QKeySequence::Copy);
+    PrintAction = new QAction("Print", this);
+    PrintAction->setObjectName("Print");
+    PrintAction->setShortcut(QKeySequence::Print);
+    addAction(CopyAction);
+    addAction(PrintAction);
+    Bind(CopyAction, [this] { Command::Copy(W, Ui, *this); });
+    Bind(PrintAction, [this] { Command::Print(W, Ui); });
+
+    auto Click = [this](int Index, auto Handler) {
+        connect(Strip->Button(Index), &QAbstractButton::clicked, this, Handler);
+    };
+    Click(NewButton, [this] { Menu.New->trigger(); });
+    Click(OpenButton, [this] { Menu.Open->trigger(); });
+    Click(SaveButton, [this] { Menu.Save->trigger(); });
+    Click(RunButton, [this] { OnRun(); });
+    Click(RatingTableButton, [this] { Menu.RatTab->trigger(); });
+    Click(RatingPlotButton, [this] { Menu.RatPlot->trigger(); });
+    Click(ProfileTableButton, [this] { Menu.ProfTab->trigger(); });
+    Click(ProfilePlotButton, [this] { Menu.ProfPlot->trigger(); });
+    Click(CopyButton, [this] { CopyAction->trigger(); });
+    Click(PrintButton, [this] { PrintAction->trigger(); });
+}
+
+void MainWindow::Start(QWidget* Splash) {
+    PlaceOnScreen();
+    show();
+    SetViewMode(W, *this, 0);
+    if (Splash != nullptr) {
+        Splash->close();
+    }
+    ResetProject(W.Project, W.App);
+    RefreshRecentMenu(Ui, *this);
+    ShowProjectForm();
+}
+
+void MainWindow::PlaceOnScreen() {
+    const QSize Pixels = Screen.isEmpty() ? PrimaryScreenSize() : Screen;
+    const TwipsRect R =
+        MainWindowRect(PixelsToTwipsX(this, Pixels.width()), PixelsToTwipsY(this, Pixels.height()));
+    move(TwipsToPixelsX(this, R.Left), TwipsToPixelsY(this, R.Top));
+    resize(TwipsToPixelsX(this, R.Width), TwipsToPixelsY(this, R.Height));
+}
+
+void MainWindow::Quit() {
+    CloseHelp();
+    EndProgram();
+}
+
+void MainWindow::OnRun() {
+    if (W.App.ResultsMode == 1) {
+        Menu.BackInpt->trigger();
+    } else {
+        Menu.CalcRes->trigger();
+    }
+}
+
+void MainWindow::OnRecentFile(int Item) {
+    Command::OpenProjectFile(W, Ui, *this, Menu.SavedFiles[Item]->data().toString().toStdString());
+}
+
+void MainWindow::OnExit() {
+    if (Command::Exit(Ui)) {
+        Quit();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* Event) {
+    if (Command::CloseMainWindow(W, Ui, *this)) {
+        Event->accept();
+        Quit();
+    } else {
+        Event->ignore();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Mdi->viewport() && Event->type() == QEvent::Resize) {
+        Command::ArrangeResultWindows(W, *this);
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+QString MainWindow::StatusText() const {
+    return CapPanel->text();
+}
+
+ProjectForm* MainWindow::Form() const {
+    return WindowIn<ProjectForm>(ProjectFrame);
+}
+
+QWidget* MainWindow::Result(ResultWindow Window) const {
+    switch (Window) {
+    case ResultWindow::RatingTable:
+        return WindowIn<QWidget>(RatTabFrame);
+    case ResultWindow::RatingPlot:
+        return WindowIn<QWidget>(RatPlotFrame);
+    case ResultWindow::ProfileTable:
+        return WindowIn<QWidget>(GVFTabFrame);
+    case ResultWindow::ProfilePlot:
+        return WindowIn<QWidget>(GVFPlotFrame);
+    }
+    return nullptr;
+}
+
+QSize MainWindow::ClientSize() const {
+    return Mdi->viewport()->size();
+}
+
+QMdiSubWindow* MainWindow::AddPinned(QWidget* Window) {
+    auto* Frame = new PinnedSubWindow;
+    Frame->setWidget(Window);
+    Mdi->addSubWindow(Frame, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    return Frame;
+}
+
+void MainWindow::ClosePinned(QPointer<QMdiSubWindow>& Frame) {
+    if (!Frame) {
+        return;
+    }
+    // Out of the area at once, so that nothing finds it; deleted once the
+    // command that closed it has returned.
+    Frame->hide();
+    Mdi->removeSubWindow(Frame);
+    Frame->deleteLater();
+    Frame = nullptr;
+}
+
+QPointer<QMdiSubWindow>& MainWindow::FrameOf(ResultWindow Window) {
+    switch (Window) {
+    case ResultWindow::RatingTable:
+        return RatTabFrame;
+    case ResultWindow::RatingPlot:
+        return RatPlotFrame;
+    case ResultWindow::ProfileTable:
+        return GVFTabFrame;
+    case ResultWindow::ProfilePlot:
+        break;
+    }
+    return GVFPlotFrame;
+}
+
+void MainWindow::CloseProjectForm() {
+    ClosePinned(ProjectFrame);
+}
+
+void MainWindow::ShowProjectForm() {
+    if (!ProjectFrame) {
+        ProjectFrame = AddPinned(new ProjectForm(W, Ui));
+        ProjectFrame->adjustSize();
+        const QSize Free = ClientSize() - ProjectFrame->size();
+        ProjectFrame->move(std::max(0, Free.width() / 2), std::max(0, Free.height() / 2));
+    }
+    ProjectFrame->show();
+    Mdi->setActiveSubWindow(ProjectFrame);
+}
+
+void MainWindow::ShowResult(ResultWindow Window) {
+    QPointer<QMdiSubWindow>& Frame = FrameOf(Window);
+    if (Frame) {
+        Frame->raise();
+        Mdi->setActiveSubWindow(Frame);
+        return;
+    }
+    // Created on the first showing: laid out over the client area, then
+    // filled (the profile plot's load presses its first flow button).
+    switch (Window) {
+    case ResultWindow::RatingTable: {
+        auto* Table = new RatTabWindow(W, Ui);
+        Frame = AddPinned(Table);
+        Table->LayoutIn(ClientSize());
+        Table->Fill();
+        break;
+    }
+    case ResultWindow::RatingPlot: {
+        auto* Plot = new RatPlotWindow(W, Ui);
+        Frame = AddPinned(Plot);
+        Plot->LayoutIn(ClientSize());
+        break;
+    }
+    case ResultWindow::ProfileTable: {
+        auto* Table = new GVFTabWindow(W, Ui);
+        Frame = AddPinned(Table);
+        Table->LayoutIn(ClientSize());
+        Table->Fill();
+        break;
+    }
+    case ResultWindow::ProfilePlot: {
+        auto* Plot = new GVFPlotWindow(W, Ui);
+        Frame = AddPinned(Plot);
+        Plot->LayoutIn(ClientSize());
+        Plot->Load();
+        break;
+    }
+    }
+    Frame->show();
+    Mdi->setActiveSubWindow(Frame);
+}
+
+void MainWindow::DrawResult(ResultWindow Window) {
+    if (Window == ResultWindow::RatingPlot) {
+        if (auto* Plot = WindowIn<RatPlotWindow>(RatPlotFrame)) {
+            Plot->Draw();
+        }
+    } else if (Window == ResultWindow::ProfilePlot) {
+        if (auto* Plot = WindowIn<GVFPlotWindow>(GVFPlotFrame)) {
+            Plot->DrawFlow(W.App.PlotFlow);
+        }
+    }
+}
+
+void MainWindow::CloseResult(ResultWindow Window) {
+    ClosePinned(FrameOf(Window));
+}
+
+void MainWindow::LayOutResult(ResultWindow Window) {
+    const QSize Client = ClientSize();
+    switch (Window) {
+    case ResultWindow::RatingTable:
+        if (auto* Table = WindowIn<RatTabWindow>(RatTabFrame)) {
+            Table->LayoutIn(Client);
+        }
+        break;
+    case ResultWindow::RatingPlot:
+        if (auto* Plot = WindowIn<RatPlotWindow>(RatPlotFrame)) {
+            Plot->LayoutIn(Client);
+        }
+        break;
+    case ResultWindow::ProfileTable:
+        if (auto* Table = WindowIn<GVFTabWindow>(GVFTabFrame)) {
+            Table->LayoutIn(Client);
+        }
+        break;
+    case ResultWindow::ProfilePlot:
+        if (auto* Plot = WindowIn<GVFPlotWindow>(GVFPlotFrame)) {
+            Plot->LayoutIn(Client);
+        }
+        break;
+    }
+}
+
+PictureSize MainWindow::ResultPictureSize(ResultWindow Window) {
+    const PictureBox* Picture = nullptr;
+    if (auto* Plot =
+            Window == ResultWindow::RatingPlot ? WindowIn<RatPlotWindow>(RatPlotFrame) : nullptr) {
+        Picture = &Plot->Picture();
+    } else if (auto* Profile = Window == ResultWindow::ProfilePlot
+                                   ? WindowIn<GVFPlotWindow>(GVFPlotFrame)
+                                   : nullptr) {
+        Picture = &Profile->Picture();
+    }
+    if (Picture == nullptr) {
+        return {ClientSize().width(), ClientSize().height()};
+    }
+    return {Picture->width(), Picture->height()};
+}
+
+void MainWindow::ApplyViewMode(const ViewModeLayout& Layout) {
+    Strip->ApplyViewMode(Layout);
+    auto EnableMenu = [](QMenu* Menu, bool Enabled) {
+        // A disabled menu's items would still answer their shortcuts.
+        Menu->menuAction()->setEnabled(Enabled);
+        for (QAction* Item : Menu->actions()) {
+            Item->setEnabled(Enabled);
+        }
+    };
+    EnableMenu(Menu.File, Layout.FileMenu);
+    EnableMenu(Menu.View, Layout.ViewMenu);
+    Menu.CalcRes->setEnabled(Layout.CalcRes);
+    Menu.BackInpt->setEnabled(Layout.BackInpt);
+    CopyAction->setEnabled(Layout.CopyAndPrint);
+    PrintAction->setEnabled(Layout.CopyAndPrint);
+}
+
+void MainWindow::SetCaption(const std::string& Caption) {
+    setWindowTitle(QString::fromStdString(Caption));
+}
+
+void MainWindow::ShowRecentFiles(const RecentFileList& Files) {
+    Menu.Sep6->setVisible(true);
+    for (std::size_t I = 0; I < Files.size(); ++I) {
+        if (Files[I].empty()) {
+            continue;
+        }
+        QAction* Item = Menu.SavedFiles[I];
+        Item->setText(MenuCaption(Files[I]));
+        Item->setData(QString::fromStdString(Files[I]));
+        Item->setVisible(true);
+    }
+}
+
+} // namespace fluvix

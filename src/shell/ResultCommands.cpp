@@ -1,0 +1,129 @@
+#include "shell/ResultCommands.h"
+
+#include "model/Calculation.h"
+#include "model/Messages.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "shell/ShellWindows.h"
+
+namespace fluvix::Command {
+namespace {
+
+void ShowFailure(UiServices& Ui, const CalcOutcome& Outcome) {
+    Ui.ShowMessage(Outcome.Message, Outcome.Title, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+} // namespace
+
+void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    Ui.SetBusy(true);
+    const CalcOutcome Outcome = fluvix::CalculateResults(W);
+    if (Outcome.Ok) {
+        // The rating view's first row shows depth 0 and no geometry; the
+        // copy, the plot and the printout read the table as the view left it.
+        PrepareRatingTableRows(W);
+    }
+    Ui.SetBusy(false);
+    if (!Outcome.Ok) {
+        if (Outcome.Title != Msg::InputErrorTitle) {
+            // The calculation refilled the form's texts from the project; the
+            // form shows them afresh so that its boxes and W.Form agree.
+            Windows.CloseProjectForm();
+            Windows.ShowProjectForm();
+        }
+        ShowFailure(Ui, Outcome);
+        return;
+    }
+    Windows.CloseProjectForm();
+    SetViewMode(W, Windows, 1);
+    W.App.RatTabOpen = 1;
+    W.App.CurrentView = 1;
+    Windows.ShowResult(ResultWindow::RatingTable);
+}
+
+void BackToInput(Workspace& W, ShellWindows& Windows) {
+    AppState& A = W.App;
+    if (A.RatTabOpen == 1) {
+        Windows.CloseResult(ResultWindow::RatingTable);
+    }
+    if (A.ProfPlotOpen == 1) {
+        Windows.CloseResult(ResultWindow::ProfilePlot);
+    }
+    if (A.ProfTabOpen == 1) {
+        Windows.CloseResult(ResultWindow::ProfileTable);
+    }
+    if (A.RatPlotOpen == 1) {
+        Windows.CloseResult(ResultWindow::RatingPlot);
+    }
+    SetViewMode(W, Windows, 0);
+    Windows.ShowProjectForm();
+    A.ResultsMode = 0;
+    A.CurrentView = 0;
+    A.RatTabOpen = A.RatPlotOpen = A.ProfTabOpen = A.ProfPlotOpen = 0;
+}
+
+void ViewRatingTable(Workspace& W, ShellWindows& Windows) {
+    W.App.RatTabOpen = 1;
+    Windows.ShowResult(ResultWindow::RatingTable);
+    W.App.CurrentView = 1;
+}
+
+void ViewRatingPlot(Workspace& W, ShellWindows& Windows) {
+    W.App.RatPlotOpen = 1;
+    Windows.ShowResult(ResultWindow::RatingPlot);
+    Windows.DrawResult(ResultWindow::RatingPlot);
+    W.App.CurrentView = 2;
+}
+
+void ViewProfileTable(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!EnsureProfiles(W, Ui)) {
+        return;
+    }
+    W.App.ProfTabOpen = 1;
+    Windows.ShowResult(ResultWindow::ProfileTable);
+    W.App.CurrentView = 3;
+}
+
+void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!EnsureProfiles(W, Ui)) {
+        return;
+    }
+    W.App.ProfPlotOpen = 1;
+    Windows.ShowResult(ResultWindow::ProfilePlot);
+    Windows.DrawResult(ResultWindow::ProfilePlot);
+    W.App.CurrentView = 4;
+}
+
+bool EnsureProfiles(Workspace& W, UiServices& Ui) {
+    if (W.App.ProfilesComputed == 1) {
+        return true;
+    }
+    Ui.SetBusy(true);
+    const CalcOutcome Outcome = fluvix::EnsureProfiles(W);
+    Ui.SetBusy(false);
+    if (!Outcome.Ok) {
+        ShowFailure(Ui, Outcome);
+    }
+    return Outcome.Ok;
+}
+
+void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows) {
+    const AppState& A = W.App;
+    if (A.ResultsMode != 1) {
+        return;
+    }
+    if (A.ProfTabOpen == 1) {
+        Windows.LayOutResult(ResultWindow::ProfileTable);
+    }
+    if (A.RatTabOpen == 1) {
+        Windows.LayOutResult(ResultWindow::RatingTable);
+    }
+    if (A.RatPlotOpen == 1) {
+        Windows.LayOutResult(ResultWindow::RatingPlot);
+    }
+    if (A.ProfPlotOpen == 1) {
+        Windows.LayOutResult(ResultWindow::ProfilePlot);
+    }
+}
+
+} // namespace fluvix::Command

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace fluvix {
+
+// The main window's menus "&File", "&Go", "&View" and "&Help" and their
+// items, each QAction named as the program names it (New, Open, Save,
+// SaveAs, sep6, SavedFiles_0 .. SavedFiles_3, Exit, CalcRes, BackInpt,
+// RatTab, RatPlot, ProfTab, ProfPlot, HelpCon, HelpSer, About). The
+// separator sep6 and the recent-file items start hidden.
+struct ShellMenus {
+    QMenu* File = nullptr;
+    QMenu* Go = nullptr;
+    QMenu* View = nullptr;
+    QMenu* Help = nullptr;
+    QAction* New = nullptr;
+    QAction* Open = nullptr;
+    QAction* Save = nullptr;
+    QAction* SaveAs = nullptr;
+    QAction* Sep6 = nullptr;
+    std::array<QAction*, 4> SavedFiles{};
+    QAction* Exit = nullptr;
+    QAction* CalcRes = nullptr;
+    QAction* BackInpt = nullptr;
+    QAction* RatTab = nullptr;
+    QAction* RatPlot = nullptr;
+    QAction* ProfTab = nullptr;
+    QAction* ProfPlot = nullptr;
+    QAction* HelpCon = nullptr;
+    QAction* HelpSer = nullptr;
+    QAction* About = nullptr;
+};
+
+// Builds the menus into Bar, with the standard shortcuts where nothing
+// conflicts: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, F5 and F1.
+ShellMenus BuildShellMenus(QMenuBar& Bar);
+
+} // namespace fluvix

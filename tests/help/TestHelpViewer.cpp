@@ -1,0 +1,141 @@
+#include "shell/help/HelpViewer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QWidget* OpenViewer() {
+    for (QWidget* W : QApplication::topLevelWidgets()) {
+        if (W->objectName() == QLatin1String("HelpViewer")) {
+            return W;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* Part(QWidget* Viewer, const char* Name) {
+    T* Found = Viewer->findChild<T*>(QLatin1String(Name));
+    EXPECT_NE(Found, nullptr) << Name;
+    return Found;
+}
+
+QStringList ListedKeywords(QListWidget* List) {
+    QStringList Keywords;
+    for (int I = 0; I < List->count(); ++I) {
+        Keywords << List->item(I)->text();
+    }
+    return Keywords;
+}
+
+class HelpViewerTest : public ::testing::Test {
+  protected:
+    void TearDown() override { CloseHelp(); }
+    std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
+};
+
+TEST_F(HelpViewerTest, ContentsShowsTheGuidesContentsPage) {
+    ShowHelpContents(Owner.get());
+    QWidget* Viewer = OpenViewer();
+    ASSERT_NE(Viewer, nullptr);
+    EXPECT_TRUE(Viewer->isVisible());
+    auto* Page = Part<QTextBrowser>(Viewer, "HelpPage");
+    EXPECT_EQ(Page->source(), QUrl(QStringLiteral("qrc:/guide/contents.html")));
+    EXPECT_TRUE(Page->toPlainText().contains(QStringLiteral("Getting started")));
+
+    // A topic, then Contents again from the menu: the contents page returns.
+    Page->setSource(QUrl(QStringLiteral("qrc:/guide/profile-types.html")));
+    ShowHelpContents(Owner.get());
+    EXPECT_EQ(OpenViewer(), Viewer);
+    EXPECT_EQ(Page->source(), QUrl(QStringLiteral("qrc:/guide/contents.html")));
+}
+
+TEST_F(HelpViewerTest, PartialKeywordListsItsIndexEntriesAndShowsTheTopic) {
+    ShowHelpSearch(Owner.get());
+    QWidget* Viewer = OpenViewer();
+    ASSERT_NE(Viewer, nullptr);
+    auto* Keyword = Part<QLineEdit>(Viewer, "HelpKeyword");
+    auto* Matches = Part<QListWidget>(Viewer, "HelpMatches");
+    auto* Page = Part<QTextBrowser>(Viewer, "HelpPage");
+    EXPECT_EQ(Viewer->focusWidget(), Keyword);
+
+    QTest::keyClicks(Keyword, QStringLiteral("HYDR"));
+    const QStringList Found = ListedKeywords(Matches);
+    EXPECT_TRUE(Found.contains(QStringLiteral("hydraulic jump"))) << Found.join(u',').toStdString();
+    const QRegularExpression WordStart(QStringLiteral("(^|[^A-Za-z0-9])hydr"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const QString& K : Found) {
+        EXPECT_TRUE(WordStart.match(K).hasMatch()) << K.toStdString();
+    }
+
+    QTest::keyClicks(Keyword, QStringLiteral("aulic j"));
+    ASSERT_GE(Matches->count(), 1);
+    EXPECT_EQ(Matches->currentItem()->text(), QStringLiteral("hydraulic jump"));
+    QTest::keyClick(Keyword, Qt::Key_Return);
+    EXPECT_EQ(Page->source().fileName(), QStringLiteral("hydraulic-jump.html"));
+    EXPECT_TRUE(Page->toPlainText().contains(QStringLiteral("momentum function")));
+}
+
+TEST_F(HelpViewerTest, ArrowKeysInTheKeywordBoxPickAnotherEntry) {
+    ShowHelpSearch(Owner.get());
+    QWidget* Viewer = OpenViewer();
+    ASSERT_NE(Viewer, nullptr);
+    auto* Keyword = Part<QLineEdit>(Viewer, "HelpKeyword");
+    auto* Matches = Part<QListWidget>(Viewer, "HelpMatches");
+    auto* Page = Part<QTextBrowser>(Viewer, "HelpPage");
+
+    QTest::keyClicks(Keyword, QStringLiteral("M"));
+    ASSERT_GE(Matches->count(), 2);
+    QTest::keyClick(Keyword, Qt::Key_Down);
+    EXPECT_EQ(Matches->currentRow(), 1);
+    const QString Second = Matches->currentItem()->text();
+    QTest::keyClick(Keyword, Qt::Key_Return);
+    EXPECT_NE(Page->source(), QUrl(QStringLiteral("qrc:/guide/contents.html")))
+        << Second.toStdString();
+    EXPECT_FALSE(Page->toPlainText().isEmpty());
+}
+
+TEST_F(HelpViewerTest, UnknownKeywordListsNothingAndKeepsThePage) {
+    ShowHelpSearch(Owner.get());
+    QWidget* Viewer = OpenViewer();
+    ASSERT_NE(Viewer, nullptr);
+    auto* Keyword = Part<QLineEdit>(Viewer, "HelpKeyword");
+    QTest::keyClicks(Keyword, QStringLiteral("zzz"));
+    EXPECT_EQ(Part<QListWidget>(Viewer, "HelpMatches")->count(), 0);
+    QTest::keyClick(Keyword, Qt::Key_Return);
+    EXPECT_EQ(Part<QTextBrowser>(Viewer, "HelpPage")->source(),
+              QUrl(QStringLiteral("qrc:/guide/contents.html")));
+}
+
+TEST_F(HelpViewerTest, CloseHelpClosesTheViewerAndANewOneOpensAfterwards) {
+    CloseHelp(); // nothing open: nothing happens
+    ShowHelpContents(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    CloseHelp();
+    EXPECT_EQ(OpenViewer(), nullptr);
+
+    ShowHelpSearch(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    EXPECT_TRUE(OpenViewer()->isVisible());
+}
+
+TEST_F(HelpViewerTest, ViewerGoesWithItsOwner) {
+    ShowHelpContents(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    Owner.reset();
+    EXPECT_EQ(OpenViewer(), nullptr);
+    CloseHelp();
+    ShowHelpContents(nullptr);
+    ASSERT_NE(OpenViewer(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/Workspace.h"
+
+#include <string>
+
+namespace fluvix::test {
+
+// The project in tests/data/acceptance/<Name>.fvx read and calculated as
+// Calculate Results does, with every profile computed. Fails the test when
+// the project does not calculate.
+Workspace ComputedProject(const std::string& Name);
+
+} // namespace fluvix::test

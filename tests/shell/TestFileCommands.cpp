@@ -1,0 +1,226 @@
+#include "shell/ShellFixture.h"
+
+#include "model/Messages.h"
+#include "projectfile/ProjectFileReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+namespace fluvix::test {
+namespace {
+
+std::string Setting(const ScriptedUi& Ui, const char* Key) {
+    const auto Found = Ui.Settings.find(std::string("Fluvix/Files/") + Key);
+    return Found == Ui.Settings.end() ? std::string() : Found->second;
+}
+
+std::string FileText(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+}
+
+class FileCommandsTest : public ShellTest {
+  protected:
+    QTemporaryDir Folder;
+
+    // A copy of the example under the temporary folder, as Name.
+    std::string CopyOfExample(const char* Name) {
+        const QString Path = Folder.filePath(Name);
+        QFile::copy(QString::fromStdString(ExamplePath("spillway-chute.fvx")), Path);
+        return Path.toStdString();
+    }
+
+    // The recent-file items as the File menu shows them.
+    std::vector<std::string> MenuFiles() const {
+        std::vector<std::string> Files;
+        for (int I = 0; I < 4; ++I) {
+            QAction* Entry = Item(("SavedFiles_" + std::to_string(I)).c_str());
+            if (Entry->isVisible()) {
+                Files.push_back(Entry->text().toStdString());
+            }
+        }
+        return Files;
+    }
+
+    void OpenThroughDialog(const std::string& Path) {
+        Ui.AnswerNextFileDialog(Path);
+        Button(OpenButton)->click();
+    }
+};
+
+TEST_F(FileCommandsTest, OpenReadsTheProjectAndListsIt) {
+    const std::string Path = CopyOfExample("chute.fvx");
+    OpenThroughDialog(Path);
+    EXPECT_EQ(W->App.FileName, Path);
+    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+    EXPECT_EQ(W->Project.Shape, ChannelShape::Trapezoidal);
+    EXPECT_EQ(W->App.TrapGeometryEntered, 1);
+    EXPECT_EQ(Setting(Ui, "File1"), Path);
+    EXPECT_TRUE(Item("sep6")->isVisible());
+    EXPECT_EQ(MenuFiles(), std::vector<std::string>{Path});
+    // The project form was shown afresh with the project's entries.
+    EXPECT_EQ(FormBox("TProjectDescription")->text(), "Spillway chute with berms, concrete lined");
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+TEST_F(FileCommandsTest, RecentFilesKeepTheLastFourNewestFirstAndDoNotReorder) {
+    std::vector<std::string> Paths;
+    for (const char* Name : {"a.fvx", "b.fvx", "c.fvx", "d.fvx", "e.fvx"}) {
+        Paths.push_back(CopyOfExample(Name));
+        OpenThroughDialog(Paths.back());
+    }
+    const std::vector<std::string> Newest = {Paths[4], Paths[3], Paths[2], Paths[1]};
+    EXPECT_EQ(MenuFiles(), Newest);
+    for (int K = 1; K <= 4; ++K) {
+        EXPECT_EQ(Setting(Ui, ("File" + std::to_string(K)).c_str()), Newest[K - 1]);
+    }
+    // Opening one that is listed changes nothing, through the dialog or its item.
+    OpenThroughDialog(Paths[2]);
+    Item("SavedFiles_3")->trigger();
+    EXPECT_EQ(W->App.FileName, Paths[1]);
+    EXPECT_EQ(MenuFiles(), Newest);
+    // Only the four keys were written.
+    EXPECT_EQ(Ui.Settings.size(), 4u);
+}
+
+TEST_F(FileCommandsTest, PathsThatDifferInCaseAreDifferentFiles) {
+    const std::string Lower = CopyOfExample("case.fvx");
+    const std::string Upper = CopyOfExample("CASE.fvx");
+    OpenThroughDialog(Lower);
+    OpenThroughDialog(Upper);
+    EXPECT_EQ(MenuFiles(), (std::vector<std::string>{Upper, Lower}));
+}
+
+TEST_F(FileCommandsTest, ReadErrorLeavesAnEmptyUntitledProjectAndTheListAlone) {
+    const std::string Path = CopyOfExample("gone.fvx");
+    OpenThroughDialog(Path);
+    QFile::remove(QString::fromStdString(Path));
+    Item("SavedFiles_0")->trigger();
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Text, "Error reading from the selected file");
+    EXPECT_EQ(Ui.Messages[0].Title, "File Error");
+    EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Stop);
+    EXPECT_EQ(W->App.FileName, "");
+    EXPECT_EQ(Main->windowTitle(), "Fluvix - ");
+    EXPECT_EQ(W->Project.Description, "");
+    EXPECT_EQ(W->Project.FlowCount, 0);
+    EXPECT_EQ(MenuFiles(), std::vector<std::string>{Path});
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+    const std::string Path = CopyOfExample("kept.fvx");
+    OpenThroughDialog(Path);
+    const std::string Description = W->Project.Description;
+    for (const char* Command : {"Open", "SaveAs"}) {
+        Ui.AnswerNextFileDialog(std::nullopt);
+        Item(Command)->trigger();
+    }
+    EXPECT_EQ(W->App.FileName, Path);
+    EXPECT_EQ(W->Project.Description, Description);
+    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+}
+
+TEST_F(FileCommandsTest, SaveOfAnUntitledProjectAsksButKeepsCaptionAndList) {
+    FormBox("TProjectDescription")->setText("Ditch");
+    FormBox("TMaxDepth")->setText("1");
+    FormBox("TDepthInc")->setText("0.1");
+    FormBox("TCSlope")->setText("0.001");
+    const std::string Path = Folder.filePath("ditch.fvx").toStdString();
+    Ui.AnswerNextFileDialog(Path);
+    Button(SaveButton)->click();
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_EQ(Ui.FileDialogTitles.size(), 1u);
+    EXPECT_EQ(W->App.FileName, Path);
+    EXPECT_EQ(FileText(Path).rfind("\"Ditch\",1\r\n", 0), 0u);
+    EXPECT_EQ(Main->windowTitle(), "Fluvix");
+    EXPECT_TRUE(MenuFiles().empty());
+
+    // Saved again: the file exists, so no dialog.
+    FormBox("TProjectDescription")->setText("Ditch 2");
+    Item("Save")->trigger();
+    EXPECT_EQ(Ui.FileDialogTitles.size(), 1u);
+    EXPECT_EQ(FileText(Path).rfind("\"Ditch 2\",1\r\n", 0), 0u);
+}
+
+TEST_F(FileCommandsTest, SaveAsListsTheFileAndShowsIt) {
+    OpenThroughDialog(CopyOfExample("first.fvx"));
+    const std::string Path = Folder.filePath("second.fvx").toStdString();
+    Ui.AnswerNextFileDialog(Path);
+    Item("SaveAs")->trigger();
+    EXPECT_EQ(W->App.FileName, Path);
+    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+    EXPECT_EQ(MenuFiles().front(), Path);
+    Workspace Read;
+    ReadProjectFile(Path, Read.Project, Read.App);
+    EXPECT_EQ(Read.App.InputError, 0);
+    EXPECT_EQ(Read.Project.Description, "Spillway chute with berms, concrete lined");
+}
+
+TEST_F(FileCommandsTest, SaveOfADeletedFileAsksForANameAgain) {
+    const std::string Path = CopyOfExample("deleted.fvx");
+    OpenThroughDialog(Path);
+    QFile::remove(QString::fromStdString(Path));
+    const std::string Other = Folder.filePath("other.fvx").toStdString();
+    Ui.AnswerNextFileDialog(Other);
+    Item("Save")->trigger();
+    EXPECT_EQ(Ui.FileDialogTitles.size(), 2u);
+    EXPECT_EQ(W->App.FileName, Other);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Other)));
+}
+
+TEST_F(FileCommandsTest, WriteErrorIsReportedAndChangesNothing) {
+    const std::string Path = CopyOfExample("mine.fvx");
+    OpenThroughDialog(Path);
+    // A folder cannot be written as a file.
+    const std::string Folder2 = Folder.filePath("folder").toStdString();
+    QDir().mkpath(QString::fromStdString(Folder2));
+    for (const char* Command : {"SaveAs", "Save"}) {
+        Ui.Messages.clear();
+        if (std::string(Command) == "Save") {
+            W->App.FileName.clear();
+        }
+        Ui.AnswerNextFileDialog(Folder2);
+        Item(Command)->trigger();
+        ASSERT_EQ(Ui.Messages.size(), 1u) << Command;
+        EXPECT_EQ(Ui.Messages[0].Text, "Error writing to the selected file");
+        EXPECT_EQ(Ui.Messages[0].Title, "File Error");
+        EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Stop);
+        EXPECT_NE(W->App.FileName, Folder2) << Command;
+        EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+        EXPECT_EQ(MenuFiles(), std::vector<std::string>{Path});
+    }
+}
+
+TEST_F(FileCommandsTest, InvalidFormEntryBlocksSaving) {
+    OpenThroughDialog(CopyOfExample("slope.fvx"));
+    FormBox("TCSlope")->setText("steep");
+    for (const char* Command : {"Save", "SaveAs"}) {
+        Ui.Messages.clear();
+        Item(Command)->trigger();
+        ASSERT_EQ(Ui.Messages.size(), 1u);
+        EXPECT_EQ(Ui.Messages[0].Title, "Input Error");
+        EXPECT_EQ(Ui.Messages[0].Text, "Entry for Channel Slope is not a number");
+    }
+    EXPECT_EQ(Ui.FileDialogTitles.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, NewEmptiesTheProjectButKeepsTheDepthRange) {
+    OpenThroughDialog(CopyOfExample("full.fvx"));
+    Button(NewButton)->click();
+    EXPECT_EQ(W->App.FileName, "");
+    EXPECT_EQ(Main->windowTitle(), "Fluvix - ");
+    EXPECT_EQ(W->Project.Description, "");
+    EXPECT_EQ(W->Project.FlowCount, 0);
+    EXPECT_EQ(W->Project.MaxDepth, 4);
+    EXPECT_EQ(FormBox("TProjectDescription")->text(), "");
+    EXPECT_EQ(FormBox("TMaxDepth")->text(), "4.00");
+}
+
+} // namespace
+} // namespace fluvix::test

@@ -1,0 +1,326 @@
+#include "shell/ShellFixture.h"
+
+#include "model/Messages.h"
+#include "platform/widgets/Twips.h"
+#include "shell/AboutBox.h"
+#include "shell/ResultCommands.h"
+#include "shell/TitleWindow.h"
+#include "shell/ViewMode.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cmath>
+#include <vector>
+
+namespace fluvix::test {
+namespace {
+
+// Screen heights in pixels on both sides of the two limits (8900 twips for
+// the main window, 9000 for the splash) at the screen's logical resolution.
+int PixelsHigh(double Twips) {
+    return static_cast<int>(std::floor(TwipsToPixelsY(nullptr, Twips)));
+}
+
+struct ScreenCase {
+    const char* Name;
+    double HeightTwips;
+    bool MainFillsScreen;
+    bool SplashFillsScreen;
+};
+
+class ScreenSizes : public ShellTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenSizes, MainWindowAndSplashTakeTheirShareOfTheScreen) {
+    const ScreenCase& C = GetParam();
+    const QSize Screen(1024, PixelsHigh(C.HeightTwips));
+    StartMain(Screen);
+    auto Expect = [&](const QRect& Got, bool Fills, double Share, const char* Which) {
+        if (Fills) {
+            EXPECT_EQ(Got, QRect(QPoint(0, 0), Screen)) << Which;
+            return;
+        }
+        const double Margin = (1 - Share) / 2;
+        EXPECT_NEAR(Got.left(), Margin * Screen.width(), 1) << Which;
+        EXPECT_NEAR(Got.top(), Margin * Screen.height(), 1) << Which;
+        EXPECT_NEAR(Got.width(), Share * Screen.width(), 1) << Which;
+        EXPECT_NEAR(Got.height(), Share * Screen.height(), 1) << Which;
+    };
+    Expect(QRect(Main->pos(), Main->size()), C.MainFillsScreen, 0.9, "Main");
+    TitleWindow Splash(Screen);
+    Expect(Splash.geometry(), C.SplashFillsScreen, 0.8, "Title");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ScreenSizes,
+                         ::testing::Values(ScreenCase{"Small", 8000, true, true},
+                                           ScreenCase{"BetweenLimits", 8950, false, true},
+                                           ScreenCase{"Large", 15000, false, false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ShellTest, StartsInInputModeWithAnEmptyProjectAndTheProjectForm) {
+    EXPECT_EQ(Main->objectName(), "Main");
+    EXPECT_EQ(Main->windowTitle(), "Fluvix");
+    EXPECT_TRUE(Main->isVisible());
+    ASSERT_NE(Main->Form(), nullptr);
+    EXPECT_TRUE(Main->Form()->isVisible());
+    EXPECT_EQ(Main->Form()->parentWidget()->parentWidget(), Main->Area().viewport());
+    EXPECT_EQ(W->App.ResultsMode, 0);
+    EXPECT_EQ(W->Project.FlowCount, 0);
+    EXPECT_FALSE(Item("sep6")->isVisible());
+    for (int I = 0; I < 4; ++I) {
+        EXPECT_FALSE(Item(("SavedFiles_" + std::to_string(I)).c_str())->isVisible());
+    }
+}
+
+TEST_F(ShellTest, MenusCarryTheirCaptionsNamesAndShortcuts) {
+    struct Row {
+        const char* Name;
+        const char* Caption;
+        QKeySequence Shortcut;
+    };
+    const std::vector<Row> Rows = {
+        {"New", "&New", QKeySequence("Ctrl+N")},
+        {"Open", "&Open", QKeySequence("Ctrl+O")},
+        {"Save", "&Save", QKeySequence("Ctrl+S")},
+        {"SaveAs", "Save&As", QKeySequence("Ctrl+Shift+S")},
+        {"Exit", "E&xit", {}},
+        {"CalcRes", "&Calculate Results", QKeySequence("F5")},
+        {"BackInpt", "&Back To Input", {}},
+        {"RatTab", "&Rating Curve Table", {}},
+        {"RatPlot", "Rating &Curve Plot", {}},
+        {"ProfTab", "Profile &Table", {}},
+        {"ProfPlot", "&Profile Plot", {}},
+        {"HelpCon", "&Contents", QKeySequence("F1")},
+        {"HelpSer", "&Search", {}},
+        {"About", "&About", {}},
+        {"Copy", "Copy", QKeySequence("Ctrl+C")},
+        {"Print", "Print", QKeySequence("Ctrl+P")},
+    };
+    for (const Row& R : Rows) {
+        QAction* A = Item(R.Name);
+        ASSERT_NE(A, nullptr) << R.Name;
+        EXPECT_EQ(A->text(), R.Caption) << R.Name;
+        EXPECT_EQ(A->shortcut(), R.Shortcut) << R.Name;
+    }
+    const ShellMenus& M = Main->Menus();
+    EXPECT_EQ(M.File->title(), "&File");
+    EXPECT_EQ(M.Go->title(), "&Go");
+    EXPECT_EQ(M.View->title(), "&View");
+    EXPECT_EQ(M.Help->title(), "&Help");
+    // New, Open, separator, Save, SaveAs, sep6, four recent files, separator, Exit.
+    const QList<QAction*> File = M.File->actions();
+    ASSERT_EQ(File.size(), 12);
+    EXPECT_TRUE(File[2]->isSeparator());
+    EXPECT_EQ(File[5], Item("sep6"));
+    EXPECT_EQ(File[6], Item("SavedFiles_0"));
+    EXPECT_TRUE(File[10]->isSeparator());
+    EXPECT_EQ(File[11], Item("Exit"));
+}
+
+TEST_F(ShellTest, ToolbarButtonsSitAtTheirPlacesWithTheirStatusTexts) {
+    struct Row {
+        int Index;
+        double Left;
+        const char* Status;
+    };
+    const std::vector<Row> Rows = {
+        {0, 120, "New - clear all existing variables"},
+        {1, 480, "Open - load variables from saved file"},
+        {2, 840, "Save - store variables in file"},
+        {5, 2160, "Run - calculate and display output"},
+        {7, 3120, "View Rating Table"},
+        {8, 3480, "View Plot of Rating Curve"},
+        {9, 4200, "View Profile Table"},
+        {10, 4560, "View Profile Plot"},
+        {11, 5280, "Copy screen to clipboard"},
+        {12, 5640, "Print current output"},
+    };
+    EXPECT_EQ(Main->Toolbar().objectName(), "Picture1");
+    for (const Row& R : Rows) {
+        PictureButton* B = Button(R.Index);
+        ASSERT_NE(B, nullptr) << R.Index;
+        EXPECT_EQ(B->objectName(), QString("Image1_%1").arg(R.Index));
+        EXPECT_EQ(B->x(), TwipsToPixelsX(B, R.Left)) << R.Index;
+        EXPECT_EQ(B->width(), TwipsToPixelsX(B, 375)) << R.Index;
+        EXPECT_EQ(B->height(), TwipsToPixelsY(B, 375)) << R.Index;
+        EXPECT_EQ(B->toolTip(), R.Status);
+        EXPECT_EQ(B->accessibleName(), R.Status);
+    }
+    for (int Gap : {3, 4, 6}) {
+        EXPECT_EQ(Button(Gap), nullptr);
+    }
+}
+
+TEST_F(ShellTest, StatusLineFollowsTheButtonsAndClearsOnlyOverTheStrip) {
+    auto MoveOver = [](QWidget* Target) {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(2, 2), Target->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Target, &Move);
+    };
+    MoveOver(Button(1));
+    EXPECT_EQ(Main->StatusText(), "Open - load variables from saved file");
+    MoveOver(Main->Form());
+    EXPECT_EQ(Main->StatusText(), "Open - load variables from saved file");
+    MoveOver(&Main->Toolbar());
+    EXPECT_EQ(Main->StatusText(), "");
+    EXPECT_EQ(Main->findChild<QLabel*>("CapPanel")->text(), "");
+}
+
+// Which of the buttons 0..12 show, and which menus are enabled.
+struct ModeCase {
+    const char* Name;
+    int FlowCount;
+    bool Results;
+    std::vector<int> Shown;
+};
+
+class ModeTable : public ShellTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModeTable, ShowsTheButtonsAndMenusOfTheMode) {
+    const ModeCase& C = GetParam();
+    OpenExample("mill-race-floodplain.fvx");
+    W->Project.FlowCount = static_cast<std::int16_t>(C.FlowCount);
+    if (C.Results) {
+        Button(RunButton)->click();
+        ASSERT_EQ(W->App.ResultsMode, 1);
+    }
+    for (int Index : {0, 1, 2, 5, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        const bool Expected = std::find(C.Shown.begin(), C.Shown.end(), Index) != C.Shown.end();
+        EXPECT_EQ(Button(Index)->isVisible(), Expected) << "button " << Index;
+    }
+    const int Holder = C.Results ? BackPictureButton : RunPictureButton;
+    EXPECT_EQ(Button(RunButton)->icon().cacheKey(), Button(Holder)->icon().cacheKey());
+    const ShellMenus& M = Main->Menus();
+    EXPECT_EQ(M.File->menuAction()->isEnabled(), !C.Results);
+    EXPECT_EQ(Item("New")->isEnabled(), !C.Results);
+    EXPECT_EQ(Item("CalcRes")->isEnabled(), !C.Results);
+    EXPECT_EQ(Item("BackInpt")->isEnabled(), C.Results);
+    EXPECT_EQ(M.View->menuAction()->isEnabled(), C.Results);
+    EXPECT_EQ(Item("ProfPlot")->isEnabled(), C.Results);
+    EXPECT_EQ(Item("Copy")->isEnabled(), C.Results);
+    EXPECT_EQ(Item("Print")->isEnabled(), C.Results);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ModeTable,
+                         ::testing::Values(ModeCase{"Input", 3, false, {0, 1, 2, 5}},
+                                           ModeCase{"Results", 3, true, {5, 7, 8, 9, 10, 11, 12}},
+                                           ModeCase{
+                                               "ResultsWithoutFlows", 0, true, {5, 7, 8, 11, 12}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ViewModeFor, BackToInputModeRestoresTheInputLayout) {
+    const ViewModeLayout Input = ViewModeFor(0, 2);
+    const ViewModeLayout Results = ViewModeFor(1, 2);
+    EXPECT_FALSE(Input.RunShowsBack);
+    EXPECT_TRUE(Results.RunShowsBack);
+    EXPECT_FALSE(Results.ButtonShown[RunPictureButton] || Results.ButtonShown[BackPictureButton]);
+}
+
+// The exit question: text, title, buttons and icon, asked by the menu and by
+// the close box.
+void ExpectQuitQuestion(const ScriptedUi& Ui) {
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Text, "Do You Want to Quit Fluvix ?");
+    EXPECT_EQ(Ui.Messages[0].Title, "Quit Fluvix");
+    EXPECT_EQ(Ui.Messages[0].Buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Question);
+}
+
+TEST_F(ShellTest, ExitMenuEndsOnYesAndDoesNothingOnNo) {
+    CalculateExample("mill-race-floodplain.fvx");
+    // Exit sits in the File menu, which results mode disables; back to input.
+    Item("BackInpt")->trigger();
+    Ui.AnswerNextMessage(MessageAnswer::No);
+    Item("Exit")->trigger();
+    ExpectQuitQuestion(Ui);
+    EXPECT_EQ(Ended, 0);
+    EXPECT_TRUE(Main->isVisible());
+
+    Ui.Messages.clear();
+    Ui.AnswerNextMessage(MessageAnswer::Yes);
+    Item("Exit")->trigger();
+    ExpectQuitQuestion(Ui);
+    EXPECT_EQ(Ended, 1);
+}
+
+TEST_F(ShellTest, CloseBoxDeclinedInResultsModeGoesBackToInput) {
+    CalculateExample("mill-race-floodplain.fvx");
+    Item("RatPlot")->trigger();
+    Ui.AnswerNextMessage(MessageAnswer::No);
+    EXPECT_FALSE(Main->close());
+    ExpectQuitQuestion(Ui);
+    EXPECT_EQ(Ended, 0);
+    EXPECT_TRUE(Main->isVisible());
+    EXPECT_EQ(W->App.ResultsMode, 0);
+    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen, 0);
+    EXPECT_EQ(Main->Result(ResultWindow::RatingTable), nullptr);
+    EXPECT_EQ(Main->Result(ResultWindow::RatingPlot), nullptr);
+    ASSERT_NE(Main->Form(), nullptr);
+    EXPECT_TRUE(Main->Form()->isVisible());
+    EXPECT_TRUE(Button(NewButton)->isVisible());
+
+    Ui.Messages.clear();
+    Ui.AnswerNextMessage(MessageAnswer::Yes);
+    EXPECT_TRUE(Main->close());
+    ExpectQuitQuestion(Ui);
+    EXPECT_EQ(Ended, 1);
+}
+
+TEST_F(ShellTest, ResultWindowsHaveNoCloseBoxAndRefuseToClose) {
+    CalculateExample("mill-race-floodplain.fvx");
+    auto* Frame = qobject_cast<QMdiSubWindow*>(Main->Result(ResultWindow::RatingTable)->parent());
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_FALSE(Frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(Frame->close());
+    EXPECT_NE(Main->Result(ResultWindow::RatingTable), nullptr);
+}
+
+TEST_F(ShellTest, ResizeLaysTheOpenResultWindowsOutAgain) {
+    CalculateExample("mill-race-floodplain.fvx");
+    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot"}) {
+        Item(View)->trigger();
+    }
+    Main->resize(Main->width() - 200, Main->height() - 150);
+    QApplication::processEvents();
+    const QSize Client = Main->ClientSize();
+    for (auto View : {ResultWindow::RatingTable, ResultWindow::RatingPlot,
+                      ResultWindow::ProfileTable, ResultWindow::ProfilePlot}) {
+        QWidget* Frame = Main->Result(View)->parentWidget();
+        EXPECT_EQ(Frame->size(), Client) << static_cast<int>(View);
+    }
+}
+
+TEST_F(ShellTest, AboutOpensTheAboutBox) {
+    int Opened = 0;
+    Main->OpenAbout = [&](QWidget* Owner) {
+        EXPECT_EQ(Owner, Main.get());
+        ++Opened;
+    };
+    Item("About")->trigger();
+    EXPECT_EQ(Opened, 1);
+}
+
+TEST(AboutBox, NamesTheProgramVersionDateAndMakers) {
+    AboutBox Box;
+    EXPECT_EQ(Box.objectName(), "About");
+    EXPECT_EQ(Box.windowTitle(), "About Fluvix");
+    std::vector<QString> Texts;
+    for (const QLabel* Label : Box.findChildren<QLabel*>()) {
+        Texts.push_back(Label->text());
+    }
+    for (const char* Text : {"Fluvix  v1.1", "May 17, 2001", "The Fluvix developers"}) {
+        EXPECT_NE(std::find(Texts.begin(), Texts.end(), Text), Texts.end()) << Text;
+    }
+    Box.show();
+    Box.findChild<QPushButton*>("OK")->click();
+    EXPECT_FALSE(Box.isVisible());
+    EXPECT_EQ(Box.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace fluvix::test
