@@ -1,17 +1,13 @@
 #include "gvf/DirectStep.h"
 #include "gvf/ProfileDriver.h"
 #include "model/AppState.h"
-#include "model/ResetProject.h"
 #include "model/Workspace.h"
-#include "projectfile/ProjectFileReader.h"
-#include "support/MiniJson.h"
+#include "support/AcceptanceFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,13 +17,6 @@ namespace {
 const char* const MildNormal = "Mild - Normal";
 const char* const SteepNormal = "Steep - Normal";
 const char* const Jump = "S1 - Jump - S2";
-
-std::string ReadText(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-}
 
 // Computes and stores the profile of every flow, as the first profile view does.
 void ComputeAllProfiles(Workspace& W) {
@@ -48,18 +37,12 @@ TEST(ComputeProfile, MatchesIndependentResultsForEveryProfileType) {
     // Normal, Steep - Normal (tailwater below critical, and a high tailwater
     // that cannot hold the jump) and S1 - Jump - S2, on all three shapes and
     // all three resistance laws.
-    const std::string Dir = std::string(FLUVIX_TEST_DATA) + "/acceptance/";
     for (const char* Name : {"rect_floodplain_manning", "trap_darcy_lined",
                              "trap_height_no_overbanks", "user_natural_reach", "steep_chute_jump",
                              "user_darcy_two_splits", "depth_table_corrections"}) {
         Workspace W;
-        ResetProject(W.Project, W.App);
-        ReadProjectFile(Dir + Name + ".fvx", W.Project, W.App);
-        ASSERT_EQ(W.App.InputError, 0) << Name;
-        test::JsonValue Doc;
-        std::string Error;
-        ASSERT_TRUE(test::ParseJson(ReadText(Dir + Name + ".expected.json"), Doc, Error))
-            << Name << ": " << Error;
+        test::ReadFixtureProject(Name, W.Project);
+        const test::JsonValue Doc = test::FixtureReport(Name);
         const test::JsonValue* Profiles = Doc.Find("Profiles");
         ASSERT_NE(Profiles, nullptr) << Name;
         ASSERT_EQ(static_cast<int>(Profiles->Items.size()), W.Project.FlowCount) << Name;

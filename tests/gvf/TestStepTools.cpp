@@ -3,15 +3,13 @@
 #include "gvf/HydraulicJump.h"
 #include "hydraulics/SectionGeometry.h"
 #include "model/Workspace.h"
-#include "support/MiniJson.h"
+#include "support/AcceptanceFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,60 +253,8 @@ struct CurveCase {
     double EndFactor;  // of normal depth
 };
 
-void SetFixtureProject(const std::string& Name, ProjectData& P) {
-    if (Name == "rect_floodplain_manning") {
-        P.Shape = ChannelShape::Rectangular;
-        P.LeftRough = 0.045, P.MainRough = 0.028, P.RightRough = 0.05;
-        P.RoughType = RoughnessType::Manning;
-        P.LeftWidth = 12, P.MainWidth = 6, P.RightWidth = 18;
-        P.LeftElev = 101.55, P.MainElev = 100, P.RightElev = 101.85;
-        P.ChannelSlope = 0.0008;
-        P.FlowCount = 3;
-        P.Discharge[1] = 25, P.TailwaterElev[1] = 102.36;
-        P.Discharge[2] = 60, P.TailwaterElev[2] = 101.2;
-        P.Discharge[3] = 110, P.TailwaterElev[3] = 105;
-    } else if (Name == "trap_darcy_lined") {
-        P.Shape = ChannelShape::Trapezoidal;
-        P.LeftRough = 0.06, P.MainRough = 0.025, P.RightRough = 0.07;
-        P.RoughType = RoughnessType::Darcy;
-        P.LeftWidth = 10, P.MainWidth = 5, P.RightWidth = 10;
-        P.LeftElev = 52, P.MainElev = 50, P.RightElev = 52.2;
-        P.LeftSideSlope = 1.5, P.RightSideSlope = 2;
-        P.ChannelSlope = 0.0012;
-        P.FlowCount = 2;
-        P.Discharge[1] = 30, P.TailwaterElev[1] = 52.8;
-        P.Discharge[2] = 90, P.TailwaterElev[2] = 53.9;
-    } else if (Name == "trap_height_no_overbanks") {
-        P.Shape = ChannelShape::Trapezoidal;
-        P.MainRough = 0.003;
-        P.RoughType = RoughnessType::Height;
-        P.MainWidth = 4;
-        P.MainElev = 20;
-        P.LeftSideSlope = 1, P.RightSideSlope = 1;
-        P.ChannelSlope = 0.002;
-        P.FlowCount = 1;
-        P.Discharge[1] = 12, P.TailwaterElev[1] = 21.6;
-    } else if (Name == "steep_chute_jump") {
-        P.Shape = ChannelShape::Rectangular;
-        P.MainRough = 0.014;
-        P.RoughType = RoughnessType::Manning;
-        P.MainWidth = 4;
-        P.MainElev = 200;
-        P.ChannelSlope = 0.02;
-        P.FlowCount = 3;
-        P.Discharge[1] = 15, P.TailwaterElev[1] = 202.6;
-        P.Discharge[2] = 15, P.TailwaterElev[2] = 200.55;
-        P.Discharge[3] = 30, P.TailwaterElev[3] = 203.4;
-    }
-}
-
 test::JsonValue ExpectedProfile(const std::string& Name, int Flow) {
-    std::ifstream In(std::string(FLUVIX_TEST_DATA) + "/acceptance/" + Name + ".expected.json");
-    std::stringstream Text;
-    Text << In.rdbuf();
-    test::JsonValue Doc;
-    std::string Error;
-    EXPECT_TRUE(test::ParseJson(Text.str(), Doc, Error)) << Name << ": " << Error;
+    const test::JsonValue Doc = test::FixtureReport(Name);
     const test::JsonValue* Profiles = Doc.Find("Profiles");
     if (Profiles == nullptr || static_cast<int>(Profiles->Items.size()) < Flow) {
         ADD_FAILURE() << Name << " has no flow " << Flow;
@@ -339,7 +285,7 @@ TEST(DirectStep, CurveLengthsMatchIndependentResults) {
     for (const CurveCase& Case : Cases) {
         const std::string What = std::string(Case.Fixture) + " flow " + std::to_string(Case.Flow);
         Workspace W;
-        SetFixtureProject(Case.Fixture, W.Project);
+        test::ReadFixtureProject(Case.Fixture, W.Project);
         W.FlowIndex = static_cast<std::int16_t>(Case.Flow);
         const test::JsonValue Expected = ExpectedProfile(Case.Fixture, Case.Flow);
         const double Yn = Number(Expected, "NormalDepth");
@@ -480,7 +426,7 @@ TEST(FindJump, OnASlopeTheWeightOfTheJumpHoldsItBack) {
     // 2.6 m. The independent results put the jump's upstream end at
     // ProfileSta[13] and its downstream end at ProfileSta[12].
     Workspace W;
-    SetFixtureProject("steep_chute_jump", W.Project);
+    test::ReadFixtureProject("steep_chute_jump", W.Project);
     W.FlowIndex = 1;
     const test::JsonValue Expected = ExpectedProfile("steep_chute_jump", 1);
     const double Yn = Number(Expected, "NormalDepth");

@@ -1,5 +1,6 @@
 #include "hydraulics/DepthSolvers.h"
 #include "model/Workspace.h"
+#include "support/AcceptanceFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -119,101 +120,10 @@ TEST(NormalDepth, MatchesClosedForms) {
     }
 }
 
-// The acceptance projects, entered field by field.
-Workspace RectFloodplain() {
+// An acceptance project as the program opens it.
+Workspace Fixture(const std::string& Name) {
     Workspace W;
-    fluvix::ProjectData& P = W.Project;
-    P.Shape = ChannelShape::Rectangular;
-    P.LeftRough = 0.045, P.MainRough = 0.028, P.RightRough = 0.05;
-    P.RoughType = RoughnessType::Manning;
-    P.LeftWidth = 12, P.MainWidth = 6, P.RightWidth = 18;
-    P.LeftElev = 101.55, P.MainElev = 100, P.RightElev = 101.85;
-    P.ChannelSlope = 0.0008;
-    return W;
-}
-
-Workspace SteepChute() {
-    Workspace W;
-    fluvix::ProjectData& P = W.Project;
-    P.Shape = ChannelShape::Rectangular;
-    P.MainRough = 0.014;
-    P.RoughType = RoughnessType::Manning;
-    P.MainWidth = 4;
-    P.MainElev = 200;
-    P.ChannelSlope = 0.02;
-    return W;
-}
-
-Workspace LinedTrapezoid() {
-    Workspace W;
-    fluvix::ProjectData& P = W.Project;
-    P.Shape = ChannelShape::Trapezoidal;
-    P.LeftRough = 0.06, P.MainRough = 0.025, P.RightRough = 0.07;
-    P.RoughType = RoughnessType::Darcy;
-    P.LeftWidth = 10, P.MainWidth = 5, P.RightWidth = 10;
-    P.LeftElev = 52, P.MainElev = 50, P.RightElev = 52.2;
-    P.LeftSideSlope = 1.5, P.RightSideSlope = 2;
-    P.ChannelSlope = 0.0012;
-    return W;
-}
-
-Workspace ConcreteTrapezoid() {
-    Workspace W;
-    fluvix::ProjectData& P = W.Project;
-    P.Shape = ChannelShape::Trapezoidal;
-    P.MainRough = 0.003;
-    P.RoughType = RoughnessType::Height;
-    P.MainWidth = 4;
-    P.MainElev = 20;
-    P.LeftSideSlope = 1, P.RightSideSlope = 1;
-    P.ChannelSlope = 0.002;
-    return W;
-}
-
-Workspace Natural(const std::vector<std::pair<double, double>>& Pts, double LB, double RB) {
-    Workspace W;
-    fluvix::ProjectData& P = W.Project;
-    P.Shape = ChannelShape::UserDefined;
-    P.PointCount = static_cast<std::int16_t>(Pts.size());
-    for (std::size_t I = 0; I < Pts.size(); ++I) {
-        P.Station[static_cast<int>(I) + 1] = Pts[I].first;
-        P.Elevation[static_cast<int>(I) + 1] = Pts[I].second;
-    }
-    P.LeftBankSta = LB;
-    P.RightBankSta = RB;
-    return W;
-}
-
-Workspace NaturalReach() {
-    Workspace W =
-        Natural({{0, 205.5},  {4, 204.6},  {8, 203.9},  {12, 203.4},  {15, 202.9}, {18, 202.6},
-                 {20, 201.4}, {22, 200.8}, {25, 200.3}, {28, 200.13}, {31, 200.2}, {34, 200.6},
-                 {37, 201.1}, {40, 201.9}, {42, 202.7}, {45, 203},    {50, 203.2}, {55, 203.5},
-                 {60, 203.8}, {65, 204.1}, {70, 204.6}, {74, 205.2},  {77, 205.9}, {80, 206.5}},
-                18, 42);
-    W.Project.LeftRough = 0.06, W.Project.MainRough = 0.035, W.Project.RightRough = 0.055;
-    W.Project.RoughType = RoughnessType::Manning;
-    W.Project.ChannelSlope = 0.0015;
-    return W;
-}
-
-Workspace BraidedReach() {
-    Workspace W = Natural({{0, 12.5},
-                           {2, 11.8},
-                           {5, 10.4},
-                           {8, 9.97},
-                           {11, 10.5},
-                           {13, 11.2},
-                           {15, 10.9},
-                           {18, 10.1},
-                           {21, 10.2},
-                           {24, 10.9},
-                           {26, 11.9},
-                           {28, 12.6}},
-                          2, 26);
-    W.Project.LeftRough = 0.08, W.Project.MainRough = 0.04, W.Project.RightRough = 0.08;
-    W.Project.RoughType = RoughnessType::Darcy;
-    W.Project.ChannelSlope = 0.001;
+    fluvix::test::ReadFixtureProject(Name, W.Project);
     return W;
 }
 
@@ -223,25 +133,31 @@ TEST(DepthSolvers, ReproduceTheAcceptanceProjects) {
     // trap_height_no_overbanks, user_natural_reach, user_darcy_two_splits).
     struct Case {
         std::string Name;
-        std::function<Workspace()> Make;
+        std::string Fixture;
         double Q, Normal, Critical;
     };
     const std::vector<Case> Cases = {
-        {"floodplain, in bank", RectFloodplain, 25, 2.350100141096921, 1.209749167831814},
-        {"floodplain, over both banks", RectFloodplain, 60, 3.2926803078004077, 2.098419789520694},
-        {"floodplain, high flow", RectFloodplain, 110, 4.33129150106725, 2.425442555913829},
-        {"steep chute", SteepChute, 15, 0.614200890690163, 1.1276915250469104},
-        {"steep chute, double flow", SteepChute, 30, 0.981177859138792, 1.790098319011884},
-        {"lined trapezoid", LinedTrapezoid, 30, 1.7631164448679755, 1.3133989533860193},
-        {"lined trapezoid, overbanks", LinedTrapezoid, 90, 2.8916424702298684, 2.4614827467718174},
-        {"concrete trapezoid", ConcreteTrapezoid, 12, 1.0021156985751691, 0.89807279013568},
-        {"natural reach", NaturalReach, 40, 1.9974771634576587, 1.2154856100386355},
-        {"natural reach, flood", NaturalReach, 150, 3.6678903739699487, 2.3448670584009412},
-        {"natural reach, low flow", NaturalReach, 8, 0.9599295439548455, 0.5516819848473961},
-        {"braided reach", BraidedReach, 20, 1.3072323550949123, 0.9132941168505305},
+        {"floodplain, in bank", "rect_floodplain_manning", 25, 2.350100141096921,
+         1.209749167831814},
+        {"floodplain, over both banks", "rect_floodplain_manning", 60, 3.2926803078004077,
+         2.098419789520694},
+        {"floodplain, high flow", "rect_floodplain_manning", 110, 4.33129150106725,
+         2.425442555913829},
+        {"steep chute", "steep_chute_jump", 15, 0.614200890690163, 1.1276915250469104},
+        {"steep chute, double flow", "steep_chute_jump", 30, 0.981177859138792, 1.790098319011884},
+        {"lined trapezoid", "trap_darcy_lined", 30, 1.7631164448679755, 1.3133989533860193},
+        {"lined trapezoid, overbanks", "trap_darcy_lined", 90, 2.8916424702298684,
+         2.4614827467718174},
+        {"concrete trapezoid", "trap_height_no_overbanks", 12, 1.0021156985751691,
+         0.89807279013568},
+        {"natural reach", "user_natural_reach", 40, 1.9974771634576587, 1.2154856100386355},
+        {"natural reach, flood", "user_natural_reach", 150, 3.6678903739699487, 2.3448670584009412},
+        {"natural reach, low flow", "user_natural_reach", 8, 0.9599295439548455,
+         0.5516819848473961},
+        {"braided reach", "user_darcy_two_splits", 20, 1.3072323550949123, 0.9132941168505305},
     };
     for (const Case& C : Cases) {
-        Workspace W = C.Make();
+        Workspace W = Fixture(C.Fixture);
         W.Project.FlowCount = 1;
         W.Project.Discharge[1] = C.Q;
         W.FlowIndex = 1;
@@ -255,7 +171,7 @@ TEST(DepthSolvers, ReproduceTheAcceptanceProjects) {
 }
 
 TEST(DepthSolvers, UsesTheDischargeOfTheCurrentFlow) {
-    Workspace W = SteepChute();
+    Workspace W = Fixture("steep_chute_jump");
     W.Project.FlowCount = 3;
     W.Project.Discharge[1] = 1;
     W.Project.Discharge[2] = 30;

@@ -1,6 +1,7 @@
 #include "hydraulics/DepthTable.h"
 #include "model/ProjectForm.h"
 #include "model/Workspace.h"
+#include "support/AcceptanceFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -221,13 +222,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     constexpr double Tol = 1e-9;
     {
         Workspace W;
-        fluvix::ProjectData& P = W.Project;
-        P.Shape = ChannelShape::Rectangular;
-        P.LeftRough = 0.045, P.MainRough = 0.028, P.RightRough = 0.05;
-        P.RoughType = RoughnessType::Manning;
-        P.LeftWidth = 12, P.MainWidth = 6, P.RightWidth = 18;
-        P.LeftElev = 101.55, P.MainElev = 100, P.RightElev = 101.85;
-        P.ChannelSlope = 0.0008;
+        fluvix::test::ReadFixtureProject("rect_floodplain_manning", W.Project);
         W.Form.TMaxDepth = "3.00";
         W.Form.TDepthInc = "0.20";
         fluvix::BuildDepthTable(W);
@@ -254,14 +249,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     }
     {
         Workspace W;
-        fluvix::ProjectData& P = W.Project;
-        P.Shape = ChannelShape::Trapezoidal;
-        P.LeftRough = 0.06, P.MainRough = 0.025, P.RightRough = 0.07;
-        P.RoughType = RoughnessType::Darcy;
-        P.LeftWidth = 10, P.MainWidth = 5, P.RightWidth = 10;
-        P.LeftElev = 52, P.MainElev = 50, P.RightElev = 52.2;
-        P.LeftSideSlope = 1.5, P.RightSideSlope = 2;
-        P.ChannelSlope = 0.0012;
+        fluvix::test::ReadFixtureProject("trap_darcy_lined", W.Project);
         W.Form.TMaxDepth = "4.00";
         W.Form.TDepthInc = "0.25";
         fluvix::BuildDepthTable(W);
@@ -290,20 +278,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     }
     {
         Workspace W;
-        fluvix::ProjectData& P = W.Project;
-        P.Shape = ChannelShape::UserDefined;
-        const std::vector<std::pair<double, double>> Pts = {
-            {0, 12.5},  {2, 11.8},  {5, 10.4},  {8, 9.97},  {11, 10.5}, {13, 11.2},
-            {15, 10.9}, {18, 10.1}, {21, 10.2}, {24, 10.9}, {26, 11.9}, {28, 12.6}};
-        for (std::size_t I = 0; I < Pts.size(); ++I) {
-            P.Station[static_cast<int>(I) + 1] = Pts[I].first;
-            P.Elevation[static_cast<int>(I) + 1] = Pts[I].second;
-        }
-        P.PointCount = static_cast<std::int16_t>(Pts.size());
-        P.LeftBankSta = 2, P.RightBankSta = 26;
-        P.LeftRough = 0.08, P.MainRough = 0.04, P.RightRough = 0.08;
-        P.RoughType = RoughnessType::Darcy;
-        P.ChannelSlope = 0.001;
+        fluvix::test::ReadFixtureProject("user_darcy_two_splits", W.Project);
         W.Form.TMaxDepth = "3.00";
         W.Form.TDepthInc = "0.25";
         fluvix::BuildDepthTable(W);

@@ -1,5 +1,6 @@
 #include "hydraulics/SectionGeometry.h"
 #include "model/Workspace.h"
+#include "support/SectionPropsChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,8 @@ using fluvix::Workspace;
 // Closed forms evaluated in double; only rounding separates them from the code.
 constexpr double RelTol = 1e-12;
 
-void ExpectNear(double Got, double Want, const std::string& What) {
-    EXPECT_NEAR(Got, Want, RelTol * std::max(1.0, std::fabs(Want))) << What;
-}
-
 void ExpectProps(const SectionProps& Got, const SectionProps& Want, const std::string& Label) {
-    ExpectNear(Got.MainArea, Want.MainArea, Label + " MainArea");
-    ExpectNear(Got.MainPerim, Want.MainPerim, Label + " MainPerim");
-    ExpectNear(Got.MainTop, Want.MainTop, Label + " MainTop");
-    ExpectNear(Got.LeftArea, Want.LeftArea, Label + " LeftArea");
-    ExpectNear(Got.LeftPerim, Want.LeftPerim, Label + " LeftPerim");
-    ExpectNear(Got.LeftTop, Want.LeftTop, Label + " LeftTop");
-    ExpectNear(Got.RightArea, Want.RightArea, Label + " RightArea");
-    ExpectNear(Got.RightPerim, Want.RightPerim, Label + " RightPerim");
-    ExpectNear(Got.RightTop, Want.RightTop, Label + " RightTop");
+    fluvix::test::ExpectPropsNear(Got, Want, RelTol, Label);
 }
 
 // Main channel 4 m wide with its bed at 10 m; a left overbank 3 m wide one

@@ -1,6 +1,7 @@
 #include "hydraulics/SectionGeometry.h"
 #include "hydraulics/UserSection.h"
 #include "model/Workspace.h"
+#include "support/SectionPropsChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,7 @@ void ExpectNear(double Got, double Want, const std::string& What) {
 }
 
 void ExpectProps(const SectionProps& Got, const SectionProps& Want, const std::string& Label) {
-    ExpectNear(Got.MainArea, Want.MainArea, Label + " MainArea");
-    ExpectNear(Got.MainPerim, Want.MainPerim, Label + " MainPerim");
-    ExpectNear(Got.MainTop, Want.MainTop, Label + " MainTop");
-    ExpectNear(Got.LeftArea, Want.LeftArea, Label + " LeftArea");
-    ExpectNear(Got.LeftPerim, Want.LeftPerim, Label + " LeftPerim");
-    ExpectNear(Got.LeftTop, Want.LeftTop, Label + " LeftTop");
-    ExpectNear(Got.RightArea, Want.RightArea, Label + " RightArea");
-    ExpectNear(Got.RightPerim, Want.RightPerim, Label + " RightPerim");
-    ExpectNear(Got.RightTop, Want.RightTop, Label + " RightTop");
+    fluvix::test::ExpectPropsNear(Got, Want, RelTol, Label);
 }
 
 Workspace UserSection(const Points& Pts, double LeftBank, double RightBank) {

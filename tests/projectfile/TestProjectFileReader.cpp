@@ -2,6 +2,7 @@
 
 #include "model/AppState.h"
 #include "model/ProjectData.h"
+#include "support/ProjectValues.h"
 
 #include <gtest/gtest.h>
 
@@ -57,36 +58,6 @@ ReadResult Read(const std::string& Text) {
     fluvix::ReadProjectFile(In, Result.Project, App);
     Result.InputError = App.InputError;
     return Result;
-}
-
-// All of a project's values in one comparable list.
-std::vector<double> Values(const fluvix::ProjectData& P) {
-    std::vector<double> All = {static_cast<double>(P.Shape),
-                               P.LeftRough,
-                               P.MainRough,
-                               P.RightRough,
-                               static_cast<double>(P.RoughType),
-                               static_cast<double>(P.PointCount),
-                               P.LeftBankSta,
-                               P.RightBankSta,
-                               P.LeftWidth,
-                               P.MainWidth,
-                               P.RightWidth,
-                               P.LeftElev,
-                               P.MainElev,
-                               P.RightElev,
-                               P.LeftSideSlope,
-                               P.RightSideSlope,
-                               P.MaxDepth,
-                               P.DepthInc,
-                               P.ChannelSlope,
-                               static_cast<double>(P.FlowCount)};
-    auto Append = [&All](const auto& Items) { All.insert(All.end(), Items.begin(), Items.end()); };
-    Append(P.Station.Items);
-    Append(P.Elevation.Items);
-    Append(P.Discharge.Items);
-    Append(P.TailwaterElev.Items);
-    return All;
 }
 
 TEST(ProjectFileReader, ReadsRectangularProject) {
@@ -184,7 +155,7 @@ struct Variant {
 };
 
 TEST(ProjectFileReader, AcceptsVariantLayouts) {
-    const std::vector<double> Expected = Values(Read(RectangularText).Project);
+    const std::vector<double> Expected = fluvix::test::ProjectValues(Read(RectangularText).Project);
     const Variant Variants[] = {
         {"LF line ends", "\"Mill race\",1\n0.045,0.028,0.05,0\n12,6,18\n101.55,100,101.85\n"
                          "3,0.2,0.0008,2\n25,102.36\n60,101.2\n"},
@@ -208,7 +179,7 @@ TEST(ProjectFileReader, AcceptsVariantLayouts) {
         const ReadResult Result = Read(Case.Text);
         EXPECT_EQ(Result.InputError, 0) << Case.Name;
         EXPECT_EQ(Result.Project.Description, "Mill race") << Case.Name;
-        EXPECT_EQ(Values(Result.Project), Expected) << Case.Name;
+        EXPECT_EQ(fluvix::test::ProjectValues(Result.Project), Expected) << Case.Name;
     }
 }
 

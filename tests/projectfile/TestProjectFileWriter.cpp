@@ -3,6 +3,7 @@
 #include "model/AppState.h"
 #include "model/ProjectData.h"
 #include "projectfile/ProjectFileReader.h"
+#include "support/ProjectValues.h"
 
 #include <gtest/gtest.h>
 
@@ -193,31 +194,7 @@ fluvix::ProjectData AwkwardProject(ChannelShape Shape) {
 
 // All of a project's values as bit patterns, so that equal means bit-identical.
 std::vector<std::uint64_t> Bits(const fluvix::ProjectData& P) {
-    std::vector<double> All = {static_cast<double>(P.Shape),
-                               P.LeftRough,
-                               P.MainRough,
-                               P.RightRough,
-                               static_cast<double>(P.RoughType),
-                               static_cast<double>(P.PointCount),
-                               P.LeftBankSta,
-                               P.RightBankSta,
-                               P.LeftWidth,
-                               P.MainWidth,
-                               P.RightWidth,
-                               P.LeftElev,
-                               P.MainElev,
-                               P.RightElev,
-                               P.LeftSideSlope,
-                               P.RightSideSlope,
-                               P.MaxDepth,
-                               P.DepthInc,
-                               P.ChannelSlope,
-                               static_cast<double>(P.FlowCount)};
-    auto Append = [&All](const auto& Items) { All.insert(All.end(), Items.begin(), Items.end()); };
-    Append(P.Station.Items);
-    Append(P.Elevation.Items);
-    Append(P.Discharge.Items);
-    Append(P.TailwaterElev.Items);
+    const std::vector<double> All = fluvix::test::ProjectValues(P);
     std::vector<std::uint64_t> Result;
     for (const double Value : All) {
         Result.push_back(std::bit_cast<std::uint64_t>(Value));

@@ -6,7 +6,7 @@
 #include "model/ResetProject.h"
 #include "model/RoughDialogForm.h"
 
-#include "SameProject.h"
+#include "support/ProjectValues.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "projectfile/ProjectFileWriter.h"
 #include "support/ScriptedUi.h"
 
-#include "SameProject.h"
+#include "support/ProjectValues.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "platform/widgets/QtGrid.h"
 #include "support/ScriptedUi.h"
 
-#include "../dialogs/SameProject.h"
+#include "support/ProjectValues.h"
 
 #include <QLabel>
 #include <QLineEdit>
