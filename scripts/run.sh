@@ -34,12 +34,12 @@ run_desktop() {
         echo "run.sh: QT_QPA_PLATFORM=offscreen runs it without one" >&2
         exit 1
     fi
-    exec build/fluvix "$@"
+    exec build/src/app/fluvix "$@"
 }
 
 run_cli() {
     cmake --build build --target fluvix-cli >&2
-    exec build/fluvix-cli "$@"
+    exec build/src/cli/fluvix-cli "$@"
 }
 
 # Paths the caller gave relative to their own directory still work after the cd.
