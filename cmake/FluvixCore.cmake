@@ -22,6 +22,7 @@ add_library(fluvix_core STATIC
   src/gvf/HydraulicJump.cpp
   src/gvf/ProfileDriver.cpp
   src/projectfile/ProjectFileReader.cpp
+  src/projectfile/OpenedProject.cpp
   src/projectfile/ProjectFileWriter.cpp
 )
 target_include_directories(fluvix_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -4,6 +4,7 @@
 #include "model/Messages.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
+#include "projectfile/OpenedProject.h"
 #include "projectfile/ProjectFileReader.h"
 
 namespace fluvix {
@@ -17,9 +18,7 @@ std::unique_ptr<Workspace> CalculatedProject(const std::string& Path, std::ostre
         Err << Msg::ReadFileError << '\n';
         return nullptr;
     }
-    // As opening the file in the program does: its geometry counts as entered.
-    W->App.RectGeometryEntered = W->Project.Shape == ChannelShape::Rectangular ? 1 : 0;
-    W->App.TrapGeometryEntered = W->Project.Shape == ChannelShape::Trapezoidal ? 1 : 0;
+    MarkOpenedGeometry(W->Project, W->App);
     const CalcOutcome Outcome = RunBatchCalculation(*W);
     if (!Outcome.Ok) {
         Err << Outcome.Message << '\n';

@@ -4,6 +4,7 @@
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
+#include "projectfile/OpenedProject.h"
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "shell/RecentFiles.h"
@@ -77,12 +78,7 @@ void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const 
     ReadProjectFile(W.App.FileName, W.Project, W.App);
     if (W.App.InputError == 0) {
         AddRecentFile(Ui, Windows, W.App.FileName);
-        if (W.Project.Shape == ChannelShape::Rectangular) {
-            W.App.RectGeometryEntered = 1;
-        }
-        if (W.Project.Shape == ChannelShape::Trapezoidal) {
-            W.App.TrapGeometryEntered = 1;
-        }
+        MarkOpenedGeometry(W.Project, W.App);
     } else {
         ShowFileError(Ui, Msg::ReadFileError);
         ResetProject(W.Project, W.App);

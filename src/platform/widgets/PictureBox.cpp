@@ -91,6 +91,10 @@ void PictureBox::Redraw(const DrawJob& Draw) {
     update();
 }
 
+bool PictureBox::DrawnForAnotherSize() const {
+    return !Picture.isNull() && Picture.deviceIndependentSize() != QSizeF(size());
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     Painter.fillRect(rect(), Qt::white);

@@ -30,6 +30,8 @@ class PictureBox : public QWidget {
     void Redraw(const DrawJob& Draw);
     // The picture, in device pixels (for the clipboard).
     const QImage& Image() const { return Picture; }
+    // True when a picture has been drawn for a size the box no longer has.
+    bool DrawnForAnotherSize() const;
     // The user scale the last drawing left set.
     double ScaleWidth() const { return UserWidth; }
     double ScaleHeight() const { return UserHeight; }

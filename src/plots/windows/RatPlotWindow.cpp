@@ -31,8 +31,7 @@ RatPlotWindow::RatPlotWindow(Workspace& W, UiServices& Ui, QWidget* Parent)
     };
     // A picture drawn for another size is drawn again for the new one.
     Plot->OnResize = [this] {
-        if (!Plot->Image().isNull() &&
-            Plot->Image().deviceIndependentSize() != QSizeF(Plot->size())) {
+        if (Plot->DrawnForAnotherSize()) {
             Draw();
         }
     };
