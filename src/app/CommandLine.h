@@ -15,8 +15,9 @@ struct CommandLine {
     std::string Error;                  // a usage error; empty when none
 };
 
-// Reads the arguments after the program name. Qt's own options (-platform,
-// -style, …) are left to QApplication, which has removed them already.
+// Reads the arguments after the program name, before QApplication exists, so
+// a wrong line is a usage error even without a display. Qt's own options
+// (-platform, -style, …) are passed over and left to QApplication.
 CommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
 // The --help text.

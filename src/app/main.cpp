@@ -20,25 +20,23 @@ constexpr int SplashMs = 1500;
 
 int main(int Argc, char** Argv) {
     using namespace fluvix;
-    // Help and version need no display, so they are answered before Qt starts.
-    std::vector<std::string> Args(Argv + 1, Argv + Argc);
-    const CommandLine First = ParseCommandLine(Args);
-    if (First.Help) {
-        std::cout << UsageText();
-        return 0;
-    }
-    if (First.Version) {
-        std::cout << "fluvix " << FLUVIX_VERSION << '\n';
-        return 0;
-    }
-
-    QApplication App(Argc, Argv);
-    // Qt has taken its own options out of Argv; what is left is ours.
+    // The whole line is checked before Qt starts: help, version and usage
+    // errors need no display.
     const CommandLine Line = ParseCommandLine(std::vector<std::string>(Argv + 1, Argv + Argc));
     if (!Line.Error.empty()) {
         std::cerr << "fluvix: " << Line.Error << "\n\n" << UsageText();
         return 2;
     }
+    if (Line.Help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (Line.Version) {
+        std::cout << "fluvix " << FLUVIX_VERSION << '\n';
+        return 0;
+    }
+
+    QApplication App(Argc, Argv);
 
     // The workspace is large (fixed-capacity tables); keep it off the stack.
     auto W = std::make_unique<Workspace>();
@@ -51,11 +49,13 @@ int main(int Argc, char** Argv) {
         Main = std::make_unique<MainWindow>(*W, Ui);
         Ui.SetParentWindow(Main.get());
         Main->Start(Splash.get());
-        if (Line.Project) {
-            Command::OpenProjectFile(*W, Ui, *Main, *Line.Project);
-        }
+        // Armed first: an error box of the opening must not keep a scripted
+        // run alive.
         if (Line.QuitAfterMs) {
             QTimer::singleShot(*Line.QuitAfterMs, Main.get(), [&] { Main->Quit(); });
+        }
+        if (Line.Project) {
+            Command::OpenProjectFile(*W, Ui, *Main, *Line.Project);
         }
     });
     const int Status = App.exec();

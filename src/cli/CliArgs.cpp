@@ -38,9 +38,10 @@ struct OptionEntry {
 
 constexpr unsigned Drawing = Bit(CliCommand::Plot) | Bit(CliCommand::Print);
 
-constexpr std::array<OptionEntry, 8> Options = {{
+constexpr std::array<OptionEntry, 9> Options = {{
     {"--json", false, Bit(CliCommand::Calc)},
     {"--lf", false, Bit(CliCommand::Rating) | Bit(CliCommand::Profiles)},
+    {"--cr", false, Bit(CliCommand::Rating) | Bit(CliCommand::Profiles)},
     {"-o", true, Drawing},
     {"--output", true, Drawing},
     {"--flow", true, Bit(CliCommand::Plot)},
@@ -86,6 +87,8 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
         A.Json = true;
     } else if (Name == "--lf") {
         A.LineFeeds = true;
+    } else if (Name == "--cr") {
+        A.CarriageReturns = true;
     } else if (Name == "-o" || Name == "--output") {
         A.Output = Value;
     } else if (Name == "--flow") {
@@ -248,6 +251,10 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
         return std::nullopt;
     }
     A.Project = Operands[Next];
+    if (A.CarriageReturns && A.LineFeeds) {
+        Problem = "--cr and --lf exclude each other";
+        return std::nullopt;
+    }
     if (Entry->TakesView && !CheckDrawingArgs(A, Problem)) {
         return std::nullopt;
     }

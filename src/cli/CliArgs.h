@@ -21,7 +21,10 @@ struct CliArgs {
     std::string Output;
     PictureFormat Format = PictureFormat::Png;
     bool Json = false;
-    bool LineFeeds = false;
+    // rating and profiles: end lines in the clipboard's lone carriage returns
+    // (--cr) rather than in line feeds.
+    bool CarriageReturns = false;
+    bool LineFeeds = false; // --lf given, the default's own name
     std::optional<int> Flow;
     std::optional<double> AtQ;
     std::optional<double> AtStation;

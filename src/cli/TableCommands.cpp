@@ -10,8 +10,8 @@
 namespace fluvix {
 namespace {
 
-int WriteTableText(std::string Text, bool LineFeeds, std::ostream& Out) {
-    if (LineFeeds) {
+int WriteTableText(std::string Text, bool CarriageReturns, std::ostream& Out) {
+    if (!CarriageReturns) {
         std::replace(Text.begin(), Text.end(), '\r', '\n');
     }
     Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
@@ -21,22 +21,22 @@ int WriteTableText(std::string Text, bool LineFeeds, std::ostream& Out) {
 
 } // namespace
 
-int RunRatingTextCommand(const std::string& Path, bool LineFeeds, std::ostream& Out,
+int RunRatingTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
                          std::ostream& Err) {
     const auto W = CalculatedProject(Path, Err);
     if (!W) {
         return 1;
     }
-    return WriteTableText(CopyRatingTable(W->Project, W->Rating), LineFeeds, Out);
+    return WriteTableText(CopyRatingTable(W->Project, W->Rating), CarriageReturns, Out);
 }
 
-int RunProfilesTextCommand(const std::string& Path, bool LineFeeds, std::ostream& Out,
+int RunProfilesTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
                            std::ostream& Err) {
     const auto W = CalculatedProject(Path, Err);
     if (!W) {
         return 1;
     }
-    return WriteTableText(CopyProfileTable(W->Project, W->Profiles), LineFeeds, Out);
+    return WriteTableText(CopyProfileTable(W->Project, W->Profiles), CarriageReturns, Out);
 }
 
 } // namespace fluvix

@@ -7,11 +7,12 @@ namespace fluvix {
 
 // `fluvix-cli rating` and `fluvix-cli profiles`: the clipboard text of the
 // rating table, or of the profile results and profile table, written to Out
-// with its carriage returns, or with line feeds in their place when
-// LineFeeds is set. Returns the exit status; messages go to Err.
-int RunRatingTextCommand(const std::string& Path, bool LineFeeds, std::ostream& Out,
+// with line feeds in place of its lone carriage returns, or byte for byte as
+// the clipboard gets it when CarriageReturns is set. Returns the exit status;
+// messages go to Err.
+int RunRatingTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
                          std::ostream& Err);
-int RunProfilesTextCommand(const std::string& Path, bool LineFeeds, std::ostream& Out,
+int RunProfilesTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
                            std::ostream& Err);
 
 } // namespace fluvix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: fluvix-cli calc PROJECT [--json]\n"
-    "       fluvix-cli rating|profiles PROJECT [--lf]\n"
+    "       fluvix-cli rating|profiles PROJECT [--cr]\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
     "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
@@ -27,11 +27,12 @@ constexpr const char* Help =
     "  fluvix-cli calc PROJECT [--json]\n"
     "      Prints the rating table and the profile results; with --json as one\n"
     "      JSON object whose numbers read back as the same doubles.\n"
-    "  fluvix-cli rating PROJECT [--lf]\n"
-    "  fluvix-cli profiles PROJECT [--lf]\n"
+    "  fluvix-cli rating PROJECT [--cr]\n"
+    "  fluvix-cli profiles PROJECT [--cr]\n"
     "      Prints the text that Copy puts on the clipboard: the rating table, or\n"
     "      the profile results and profile table. Fields are separated by tabs and\n"
-    "      lines end in a carriage return alone; --lf ends them in a line feed.\n"
+    "      lines end in a line feed (--lf); --cr ends them in a carriage return\n"
+    "      alone, byte for byte as the clipboard gets them.\n"
     "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
     "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
     "      by its extension (.png, .svg, .pdf).\n"
@@ -85,9 +86,11 @@ int main(int Argc, char** Argv) {
     case fluvix::CliCommand::Calc:
         return fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
     case fluvix::CliCommand::Rating:
-        return fluvix::RunRatingTextCommand(Args->Project, Args->LineFeeds, std::cout, std::cerr);
+        return fluvix::RunRatingTextCommand(Args->Project, Args->CarriageReturns, std::cout,
+                                            std::cerr);
     case fluvix::CliCommand::Profiles:
-        return fluvix::RunProfilesTextCommand(Args->Project, Args->LineFeeds, std::cout, std::cerr);
+        return fluvix::RunProfilesTextCommand(Args->Project, Args->CarriageReturns, std::cout,
+                                              std::cerr);
     case fluvix::CliCommand::Plot:
         return fluvix::RunPlotCommand(*Args, std::cerr);
     case fluvix::CliCommand::Print:

@@ -90,7 +90,8 @@ inline constexpr const char* QuitQuestion = "Do You Want to Quit Fluvix ?";
 inline constexpr const char* QuitTitle = "Quit Fluvix";
 inline constexpr const char* PrintErrorTitle = "Print Error";
 inline constexpr const char* PrintFailed = "The document could not be printed.";
-inline constexpr const char* AllFilesFilter = "All Files (*.*)|*.*";
+inline constexpr const char* ProjectFilesFilter =
+    "Fluvix projects (*.fvx)|*.fvx|All Files (*.*)|*.*";
 inline constexpr const char* OpenDialogTitle = "Open";
 inline constexpr const char* SaveDialogTitle = "Save";
 inline constexpr const char* SaveAsDialogTitle = "Save As";

@@ -65,7 +65,7 @@ void New(Workspace& W, ShellWindows& Windows) {
 }
 
 void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
-    const auto Path = Ui.AskOpenFileName(Msg::OpenDialogTitle, Msg::AllFilesFilter);
+    const auto Path = Ui.AskOpenFileName(Msg::OpenDialogTitle, Msg::ProjectFilesFilter);
     if (!Path) {
         return;
     }
@@ -95,7 +95,7 @@ void Save(Workspace& W, UiServices& Ui) {
         WriteOrReport(W, Ui, W.App.FileName);
         return;
     }
-    const auto Path = Ui.AskSaveFileName(Msg::SaveDialogTitle, Msg::AllFilesFilter, "");
+    const auto Path = Ui.AskSaveFileName(Msg::SaveDialogTitle, Msg::ProjectFilesFilter, "");
     if (!Path || Path->empty()) {
         return;
     }
@@ -109,7 +109,7 @@ void SaveAs(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         return;
     }
     const auto Path =
-        Ui.AskSaveFileName(Msg::SaveAsDialogTitle, Msg::AllFilesFilter, W.App.FileName);
+        Ui.AskSaveFileName(Msg::SaveAsDialogTitle, Msg::ProjectFilesFilter, W.App.FileName);
     if (!Path) {
         return;
     }

@@ -95,7 +95,8 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildStatusLine() {
     CapPanel = new QLabel(this);
     CapPanel->setObjectName("CapPanel");
-    CapPanel->setAccessibleName("Status");
+    // No fixed accessible name: a screen reader then reads the line's text.
+    CapPanel->setAccessibleDescription("Status line");
     CapPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(CapPanel, 1);

@@ -55,11 +55,7 @@ ToolbarStrip::ToolbarStrip(QWidget* Parent) : QWidget(Parent) {
         Button->setToolTip(Status);
         Button->setAccessibleName(Status);
         SetTwipsGeometry(*Button, Place.Left, ButtonTop, ButtonSize, ButtonSize);
-        Button->OnHover = [this, Status] {
-            if (OnStatus) {
-                OnStatus(Status);
-            }
-        };
+        Button->OnHover = [this, Index = Place.Index, Status] { ShowStatus(Index, Status); };
         Button->hide();
         Buttons[Place.Index] = Button;
     }
@@ -71,14 +67,22 @@ void ToolbarStrip::ApplyViewMode(const ViewModeLayout& Layout) {
             Buttons[Index]->setVisible(Layout.ButtonShown[Index]);
         }
     }
+    if (StatusButton >= 0 && !Layout.ButtonShown[StatusButton]) {
+        ShowStatus(-1, QString());
+    }
     const int Holder = Layout.RunShowsBack ? BackPictureButton : RunPictureButton;
     Buttons[RunButton]->setIcon(Buttons[Holder]->icon());
 }
 
 void ToolbarStrip::mouseMoveEvent(QMouseEvent* Event) {
     QWidget::mouseMoveEvent(Event);
+    ShowStatus(-1, QString());
+}
+
+void ToolbarStrip::ShowStatus(int Index, const QString& Text) {
+    StatusButton = Index;
     if (OnStatus) {
-        OnStatus(QString());
+        OnStatus(Text);
     }
 }
 

@@ -16,7 +16,7 @@ class PictureButton;
 // gaps; 13 and 14 never show and hold the Run and Back pictures), each 375
 // by 375 twips at its place, with its status text as tooltip and accessible
 // name. Hovering a button puts its status text on the status line; moving
-// over the strip outside the buttons clears it.
+// over the strip outside the buttons, or hiding the button, clears it.
 class ToolbarStrip : public QWidget {
     Q_OBJECT
 
@@ -26,7 +26,8 @@ class ToolbarStrip : public QWidget {
     // The button at Index, or nullptr for a gap.
     PictureButton* Button(int Index) const { return Buttons[Index]; }
 
-    // Shows the buttons of the mode and gives button 5 its picture.
+    // Shows the buttons of the mode and gives button 5 its picture; clears the
+    // status line when it describes a button the mode hides.
     void ApplyViewMode(const ViewModeLayout& Layout);
 
     // The status line's text changes (empty clears it).
@@ -36,7 +37,10 @@ class ToolbarStrip : public QWidget {
     void mouseMoveEvent(QMouseEvent* Event) override;
 
   private:
+    void ShowStatus(int Index, const QString& Text);
+
     std::array<PictureButton*, ToolbarButtonCount> Buttons{};
+    int StatusButton = -1; // the button the status line describes, or -1
 };
 
 } // namespace fluvix

@@ -267,7 +267,7 @@ TEST_F(DrawCommands, ClicksOnTheRatingAndProfilePlotsOpenTheSectionWithWater) {
     }
 }
 
-TEST_F(DrawCommands, TableTextsKeepTheirCarriageReturnsUnlessAskedForLineFeeds) {
+TEST_F(DrawCommands, TableTextsEndLinesInLineFeedsOrInTheClipboardsCarriageReturns) {
     const JsonValue Report = Expected(Floodplain);
     std::size_t MostPoints = 0;
     double LongestReach = 0;
@@ -288,19 +288,25 @@ TEST_F(DrawCommands, TableTextsKeepTheirCarriageReturnsUnlessAskedForLineFeeds) 
          std::vector<Case>{{"rating", 3 + Rows.size(), Fixed(Field(Rows.back(), "TotalQ"), 3)},
                            {"profiles", 6 + MostPoints, Fixed(LongestReach, 2)}}) {
         SCOPED_TRACE(C.Command);
-        const CliResult Cr = Cli({C.Command, Floodplain});
+        const CliResult Default = Cli({C.Command, Floodplain});
         const CliResult Lf = Cli({C.Command, Floodplain, "--lf"});
-        ASSERT_EQ(Cr.Status, 0) << Cr.Err;
+        const CliResult Cr = Cli({C.Command, Floodplain, "--cr"});
+        ASSERT_EQ(Default.Status, 0) << Default.Err;
         ASSERT_EQ(Lf.Status, 0) << Lf.Err;
+        ASSERT_EQ(Cr.Status, 0) << Cr.Err;
+        EXPECT_EQ(Default.Out.find('\r'), std::string::npos);
         EXPECT_EQ(Cr.Out.find('\n'), std::string::npos);
-        EXPECT_EQ(Lf.Out.find('\r'), std::string::npos);
+        EXPECT_EQ(Lf.Out, Default.Out);
         std::string Converted = Cr.Out;
         std::replace(Converted.begin(), Converted.end(), '\r', '\n');
-        EXPECT_EQ(Lf.Out, Converted);
-        const std::vector<std::string> Got = Lines(Cr.Out, '\r');
+        EXPECT_EQ(Default.Out, Converted);
+        const std::vector<std::string> Got = Lines(Default.Out, '\n');
         ASSERT_EQ(Got.size(), C.LineCount);
         EXPECT_NE(Got.back().find(C.LastLineHolds), std::string::npos) << Got.back();
     }
+    const CliResult Both = Cli({"rating", Floodplain, "--cr", "--lf"});
+    EXPECT_EQ(Both.Status, 2);
+    EXPECT_NE(Both.Err.find("--cr and --lf exclude each other"), std::string::npos) << Both.Err;
 }
 
 TEST_F(DrawCommands, ErrorsSayWhatIsWrongAndWriteNothing) {

@@ -128,6 +128,27 @@ TEST_F(HelpViewerTest, CloseHelpClosesTheViewerAndANewOneOpensAfterwards) {
     EXPECT_TRUE(OpenViewer()->isVisible());
 }
 
+TEST_F(HelpViewerTest, EscapeAndCtrlWCloseTheViewer) {
+    struct Case {
+        const char* Name;
+        const char* Focus;
+        QKeyCombination Keys;
+    };
+    for (const Case& C :
+         {Case{"EscapeInTheKeywordBox", "HelpKeyword", QKeyCombination(Qt::Key_Escape)},
+          Case{"CtrlWOnThePage", "HelpPage", Qt::CTRL | Qt::Key_W}}) {
+        SCOPED_TRACE(C.Name);
+        ShowHelpSearch(Owner.get());
+        QWidget* Viewer = OpenViewer();
+        ASSERT_NE(Viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Viewer));
+        auto* Focus = Part<QWidget>(Viewer, C.Focus);
+        Focus->setFocus();
+        QTest::keyClick(Focus, C.Keys.key(), C.Keys.keyboardModifiers());
+        EXPECT_FALSE(Viewer->isVisible());
+    }
+}
+
 TEST_F(HelpViewerTest, ViewerGoesWithItsOwner) {
     ShowHelpContents(Owner.get());
     ASSERT_NE(OpenViewer(), nullptr);

@@ -12,9 +12,10 @@ namespace fluvix::test {
 namespace {
 
 // What the batch tool prints for the project: the clipboard text, byte for byte.
+// The batch tool's text with the clipboard's own line ends.
 std::string CliText(const char* Command, const std::string& Project) {
     QProcess Cli;
-    Cli.start(FLUVIX_CLI, {Command, QString::fromStdString(Project)});
+    Cli.start(FLUVIX_CLI, {Command, QString::fromStdString(Project), "--cr"});
     EXPECT_TRUE(Cli.waitForFinished(60000));
     EXPECT_EQ(Cli.exitCode(), 0) << Command;
     return Cli.readAllStandardOutput().toStdString();

@@ -7,6 +7,7 @@
 #include "shell/TitleWindow.h"
 #include "shell/ViewMode.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -169,6 +170,30 @@ TEST_F(ShellTest, StatusLineFollowsTheButtonsAndClearsOnlyOverTheStrip) {
     MoveOver(&Main->Toolbar());
     EXPECT_EQ(Main->StatusText(), "");
     EXPECT_EQ(Main->findChild<QLabel*>("CapPanel")->text(), "");
+}
+
+TEST_F(ShellTest, StatusLineClearsWithTheButtonItDescribesAndIsReadByScreenReaders) {
+    QLabel* Line = Main->findChild<QLabel*>("CapPanel");
+    auto SpokenName = [Line] {
+        return QAccessible::queryAccessibleInterface(Line)->text(QAccessible::Name);
+    };
+    auto Hover = [this](int Index) {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Button(Index), &Move);
+    };
+    CalculateExample("mill-race-floodplain.fvx");
+    Hover(5);
+    Item("BackInpt")->trigger();
+    // The Run button stays in input mode, so its text does too.
+    EXPECT_EQ(Main->StatusText(), "Run - calculate and display output");
+    EXPECT_EQ(SpokenName(), "Run - calculate and display output");
+    Item("CalcRes")->trigger();
+    Hover(9);
+    EXPECT_EQ(SpokenName(), "View Profile Table");
+    Item("BackInpt")->trigger();
+    EXPECT_EQ(Main->StatusText(), "");
+    EXPECT_EQ(SpokenName(), "");
 }
 
 // Which of the buttons 0..12 show, and which menus are enabled.

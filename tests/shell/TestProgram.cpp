@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The built program, started as a user would, with its settings in a
@@ -14,9 +16,15 @@ struct Program {
     QTemporaryDir Config;
     QProcess Process;
 
-    int Run(const QStringList& Arguments) {
+    // Without a display the program gets none of the ways to one.
+    int Run(const QStringList& Arguments, bool Display = true) {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!Display) {
+            for (const char* Name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+                Env.remove(Name);
+            }
+        }
         Env.insert("XDG_CONFIG_HOME", Config.path());
         Process.setProcessEnvironment(Env);
         Process.start(FLUVIX_PROGRAM, Arguments);
@@ -37,15 +45,44 @@ TEST(Program, OpensAnExampleAtStartAndQuitsByItself) {
     EXPECT_EQ(Stored.allKeys(), QStringList{"Fluvix/Files/File1"});
 }
 
-TEST(Program, AnswersVersionAndHelpWithoutADisplay) {
-    Program Version;
-    ASSERT_EQ(Version.Run({"--version"}), 0);
-    EXPECT_EQ(Version.Process.readAllStandardOutput(), "fluvix 1.1.0\n");
-    Program Help;
-    ASSERT_EQ(Help.Run({"--help"}), 0);
-    EXPECT_TRUE(Help.Process.readAllStandardOutput().contains("--quit-after MS"));
-    Program Wrong;
-    EXPECT_EQ(Wrong.Run({"--colour"}), 2);
+TEST(Program, AnswersItsCommandLineWithoutADisplay) {
+    struct Case {
+        const char* Name;
+        QStringList Arguments;
+        int Status;
+        QByteArray Out; // what standard output holds
+        QByteArray Err; // what standard error holds
+    };
+    const std::vector<Case> Cases = {
+        {"Version", {"--version"}, 0, "fluvix 1.1.0\n", ""},
+        {"Help", {"--help"}, 0, "--quit-after MS", ""},
+        {"UnknownOption", {"--colour"}, 2, "", "fluvix: unknown option --colour"},
+        {"QuitAfterNoNumber", {"--quit-after", "soon"}, 2, "", "needs a number of milliseconds"},
+        {"TwoProjects", {"a.fvx", "b.fvx"}, 2, "", "only one project can be opened"},
+        {"ToolkitOptionWithoutValue", {"-style"}, 2, "", "option -style needs a value"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Program P;
+        EXPECT_EQ(P.Run(C.Arguments, false), C.Status);
+        EXPECT_EQ(P.Process.exitStatus(), QProcess::NormalExit);
+        EXPECT_TRUE(P.Process.readAllStandardOutput().contains(C.Out));
+        EXPECT_TRUE(P.Process.readAllStandardError().contains(C.Err));
+    }
+}
+
+TEST(Program, PassesQtsOwnOptionsOnAndQuitsPastAnOpeningErrorBox) {
+    QTemporaryDir Folder;
+    const QString Garbage = Folder.filePath("garbage.fvx");
+    QFile File(Garbage);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("not a project\r\n");
+    File.close();
+    Program P;
+    // The error box of the opening is modal; the timer must still end the run.
+    EXPECT_EQ(P.Run({"-platform", "offscreen", Garbage, "--quit-after", "300", "-reverse"}), 0)
+        << P.Process.readAllStandardError().toStdString();
+    EXPECT_EQ(P.Process.exitStatus(), QProcess::NormalExit);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include "platform/widgets/QtUiServices.h"
 
+#include "model/Messages.h"
+#include "platform/widgets/FileFilters.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace fluvix {
 namespace {
@@ -179,6 +186,56 @@ TEST_F(QtUiServicesTest, PrintCancelledOrFailed) {
 
     ChosenPrinterUi Unwritable(TemporaryStore(), Folder.filePath("no/such/folder/out.pdf"));
     EXPECT_EQ(Unwritable.Print(TwoDocuments), PrintOutcome::Failed);
+}
+
+TEST_F(QtUiServicesTest, SaveDialogOffersProjectsFirstAndAddsTheirExtension) {
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        int Filter; // 0 the project filter, 1 every file
+        const char* Saved;
+    };
+    const std::vector<Case> Cases = {
+        {"BareNameUnderProjects", "flume", 0, "flume.fvx"},
+        {"OwnExtensionKept", "flume.txt", 0, "flume.txt"},
+        {"BareNameUnderAllFiles", "flume", 1, "flume"},
+    };
+    QtUiServices Ui(nullptr, TemporaryStore());
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QStringList Offered;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Offered = Dialog->nameFilters();
+            Dialog->selectNameFilter(Offered.value(C.Filter));
+            Dialog->selectFile(Folder.filePath(C.Typed));
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+        const auto Path = Ui.AskSaveFileName(Msg::SaveAsDialogTitle, Msg::ProjectFilesFilter, "");
+        EXPECT_EQ(Offered, (QStringList{"Fluvix projects (*.fvx)", "All Files (*)"}));
+        ASSERT_TRUE(Path.has_value());
+        EXPECT_EQ(QString::fromStdString(*Path), Folder.filePath(C.Saved));
+    }
+}
+
+TEST(FileFilters, ExtensionOfTheChosenFilter) {
+    struct Case {
+        const char* Path;
+        const char* Filter;
+        const char* Result;
+    };
+    const std::vector<Case> Cases = {
+        {"/a/b/flume", "Fluvix projects (*.fvx)", "/a/b/flume.fvx"},
+        {"/a.d/flume", "Fluvix projects (*.fvx)", "/a.d/flume.fvx"},
+        {"/a/flume.old", "Fluvix projects (*.fvx)", "/a/flume.old"},
+        {"/a/flume", "All Files (*)", "/a/flume"},
+        {"/a/flume", "Pictures (*.png *.svg)", "/a/flume"},
+        {"/a/", "Fluvix projects (*.fvx)", "/a/"},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(WithFilterExtension(C.Path, C.Filter), C.Result) << C.Path << " " << C.Filter;
+    }
 }
 
 } // namespace

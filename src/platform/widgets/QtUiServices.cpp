@@ -3,6 +3,7 @@
 #include "model/Messages.h"
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/widgets/FileFilters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,29 +28,6 @@ QString WithLineBreaks(const std::string& Text) {
     Result.replace("\r\n", "\n");
     Result.replace('\r', '\n');
     return Result;
-}
-
-// "Description|pattern|Description|pattern" as a Qt filter list, the
-// patterns in brackets after the description; "*.*" means every file,
-// with or without an extension.
-QString QtFilter(const std::string& Filter) {
-    const QStringList Parts = ToQt(Filter).split('|');
-    if (Parts.size() < 2) {
-        return ToQt(Filter);
-    }
-    QStringList Filters;
-    for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
-        QString Description = Parts[I].trimmed();
-        const qsizetype Bracket = Description.lastIndexOf('(');
-        if (Bracket > 0 && Description.endsWith(')')) {
-            Description = Description.left(Bracket).trimmed();
-        }
-        QString Patterns = Parts[I + 1];
-        Patterns.replace(';', ' ');
-        Patterns.replace("*.*", "*");
-        Filters << Description + " (" + Patterns.trimmed() + ")";
-    }
-    return Filters.join(";;");
 }
 
 QMessageBox::Icon ToQtIcon(MessageIcon Icon) {
@@ -150,9 +128,11 @@ std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& Titl
 std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& Title,
                                                          const std::string& Filter,
                                                          const std::string& Suggested) {
-    return Chosen(QFileDialog::getSaveFileName(Window, ToQt(Title), ToQt(Suggested),
-                                               QtFilter(Filter), nullptr,
-                                               QFileDialog::DontConfirmOverwrite));
+    QString ChosenFilter;
+    const QString Path =
+        QFileDialog::getSaveFileName(Window, ToQt(Title), ToQt(Suggested), QtFilter(Filter),
+                                     &ChosenFilter, QFileDialog::DontConfirmOverwrite);
+    return Chosen(Path.isEmpty() ? Path : WithFilterExtension(Path, ChosenFilter));
 }
 
 void QtUiServices::SetClipboardText(const std::string& Text) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 
@@ -94,6 +95,16 @@ HelpWindow::HelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), Index_(Load
     connect(Keyword_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSelectedEntry);
     connect(Matches_, &QListWidget::itemActivated, this, &HelpWindow::ShowSelectedEntry);
     connect(Matches_, &QListWidget::itemClicked, this, &HelpWindow::ShowSelectedEntry);
+
+    // Escape and Ctrl+W close a viewer window, as in other desktop programs.
+    for (const QKeySequence& Keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
+          QKeySequence(QKeySequence::Close)}) {
+        if (!Keys.isEmpty()) {
+            auto* Shortcut = new QShortcut(Keys, this);
+            connect(Shortcut, &QShortcut::activated, this, &QWidget::close);
+        }
+    }
 
     SearchFor(QString());
     const QRect Screen =

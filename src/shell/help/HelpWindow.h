@@ -16,7 +16,7 @@ namespace fluvix {
 // The help viewer: the user guide's pages (bundled under ":/guide") in a
 // browser, with a keyword search over the guide's index beside it. Typing
 // the start of a keyword lists the index entries it finds; Enter, a click or
-// a double click on an entry shows its topic.
+// a double click on an entry shows its topic. Escape and Ctrl+W close it.
 class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* Owner);
