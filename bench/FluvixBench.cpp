@@ -1,8 +1,8 @@
 // Timings of the engine's heavy paths on a 160-point natural section with
 // five flows, one of them an S1 - jump - S2 profile with an S1 curve of
 // about 5.8 km, and of drawing its plots and printing its profiles.
+#include "calculation/Calculation.h"
 #include "hydraulics/DepthTable.h"
-#include "model/Calculation.h"
 #include "model/ProjectForm.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"

@@ -10,8 +10,8 @@ add_library(fluvix_core STATIC
   src/model/RoughDialogForm.cpp
   src/model/BoundaryDialogForm.cpp
   src/model/UserGeometryForm.cpp
-  src/model/CalcInputCheck.cpp
-  src/model/Calculation.cpp
+  src/calculation/CalcInputCheck.cpp
+  src/calculation/Calculation.cpp
   src/hydraulics/SectionGeometry.cpp
   src/hydraulics/UserSection.cpp
   src/hydraulics/Resistance.cpp

@@ -1,6 +1,6 @@
 // Any bytes as a project file: a clean read failure or a sound calculation
 // whose every number is finite.
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "projectfile/ProjectFileReader.h"

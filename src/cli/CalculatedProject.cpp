@@ -1,6 +1,6 @@
 #include "cli/CalculatedProject.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/Messages.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"

@@ -11,8 +11,8 @@
 #include "plots/RatingSteps.h"
 #include "plots/ScreenFont.h"
 #include "plots/SectionPlot.h"
+#include "printing/PageDate.h"
 #include "printing/PrintCurrentView.h"
-#include "printing/PrintDate.h"
 
 #include <algorithm>
 #include <cstdint>

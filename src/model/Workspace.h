@@ -1,15 +1,15 @@
 #pragma once
 
-#include "gvf/ProfileSet.h"
-#include "gvf/ProfileWork.h"
-#include "hydraulics/RatingTable.h"
-#include "hydraulics/SectionProps.h"
-#include "hydraulics/UserSectionWork.h"
 #include "model/AppState.h"
+#include "model/PlotState.h"
+#include "model/ProfileSet.h"
+#include "model/ProfileWork.h"
 #include "model/ProjectData.h"
 #include "model/ProjectForm.h"
+#include "model/RatingTable.h"
+#include "model/SectionProps.h"
+#include "model/UserSectionWork.h"
 #include "model/WarningSink.h"
-#include "plots/PlotState.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DrawSurface.h"
-#include "printing/PrintDate.h"
+#include "platform/PrintDate.h"
 
 #include <functional>
 #include <optional>

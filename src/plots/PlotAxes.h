@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/PlotState.h"
 #include "platform/DrawSurface.h"
-#include "plots/PlotState.h"
 
 namespace fluvix {
 

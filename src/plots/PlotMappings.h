@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plots/PlotState.h"
+#include "model/PlotState.h"
 
 namespace fluvix {
 

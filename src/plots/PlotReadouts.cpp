@@ -3,6 +3,7 @@
 #include "plots/PlotMappings.h"
 #include "plots/ProfilePlot.h"
 #include "plots/RatingPlot.h"
+#include "plots/SectionOutlineBuild.h"
 
 namespace fluvix {
 

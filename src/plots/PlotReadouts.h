@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gvf/ProfileSet.h"
-#include "hydraulics/RatingTable.h"
 #include "model/AppState.h"
+#include "model/PlotState.h"
+#include "model/ProfileSet.h"
 #include "model/ProjectData.h"
-#include "plots/PlotState.h"
+#include "model/RatingTable.h"
 
 namespace fluvix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gvf/ProfileSet.h"
+#include "model/PlotState.h"
+#include "model/ProfileSet.h"
 #include "model/ProjectData.h"
 #include "platform/DrawSurface.h"
-#include "plots/PlotState.h"
 
 #include <cstdint>
 

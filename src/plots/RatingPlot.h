@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hydraulics/RatingTable.h"
+#include "model/PlotState.h"
 #include "model/ProjectData.h"
+#include "model/RatingTable.h"
 #include "platform/DrawSurface.h"
-#include "plots/PlotState.h"
 
 namespace fluvix {
 

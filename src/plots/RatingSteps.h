@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hydraulics/RatingTable.h"
-#include "plots/PlotState.h"
+#include "model/PlotState.h"
+#include "model/RatingTable.h"
 
 namespace fluvix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "model/PlotState.h"
 #include "platform/DrawSurface.h"
-#include "plots/PlotState.h"
 
 #include <string>
 

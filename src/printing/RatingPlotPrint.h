@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/PrintDate.h"
+#include "printing/PageDate.h"
 
 namespace fluvix {
 

@@ -1,6 +1,6 @@
 #include "printing/RatingTablePrint.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/NumberText.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"

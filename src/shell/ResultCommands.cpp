@@ -1,6 +1,6 @@
 #include "shell/ResultCommands.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"

@@ -1,7 +1,7 @@
 #include "tables/ProfileTableText.h"
 
-#include "gvf/ProfileSet.h"
 #include "model/NumberText.h"
+#include "model/ProfileSet.h"
 #include "model/ProjectData.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "tables/RatingTableText.h"
 
-#include "hydraulics/RatingTable.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/RatingTable.h"
 
 namespace fluvix {
 

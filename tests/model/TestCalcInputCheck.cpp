@@ -1,4 +1,4 @@
-#include "model/CalcInputCheck.h"
+#include "calculation/CalcInputCheck.h"
 
 #include "model/Messages.h"
 #include "model/ProjectData.h"

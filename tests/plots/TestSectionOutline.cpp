@@ -1,4 +1,4 @@
-#include "plots/SectionOutline.h"
+#include "plots/SectionOutlineBuild.h"
 
 #include <gtest/gtest.h>
 

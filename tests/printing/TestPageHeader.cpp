@@ -1,7 +1,7 @@
 #include "printing/PageHeader.h"
 
 #include "printing/PageChecks.h"
-#include "printing/PrintDate.h"
+#include "printing/PageDate.h"
 
 #include <gtest/gtest.h>
 

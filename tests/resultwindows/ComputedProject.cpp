@@ -1,6 +1,6 @@
 #include "resultwindows/ComputedProject.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/ProjectForm.h"
 #include "projectfile/ProjectFileReader.h"
 

@@ -1,4 +1,4 @@
-#include "hydraulics/RatingTable.h"
+#include "model/RatingTable.h"
 #include "platform/widgets/QtGrid.h"
 #include "resultwindows/ComputedProject.h"
 #include "support/RecordingGrid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hydraulics/SectionProps.h"
+#include "model/SectionProps.h"
 
 #include <gtest/gtest.h>
 

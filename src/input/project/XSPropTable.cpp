@@ -1,6 +1,6 @@
 #include "input/project/XSPropTable.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/Capacities.h"
 #include "model/Workspace.h"
 #include "platform/GridControl.h"

@@ -1,8 +1,8 @@
 #include "tables/windows/ProfileTableGrid.h"
 
-#include "gvf/ProfileSet.h"
 #include "model/Capacities.h"
 #include "model/NumberText.h"
+#include "model/ProfileSet.h"
 #include "model/ProjectData.h"
 #include "platform/GridControl.h"
 

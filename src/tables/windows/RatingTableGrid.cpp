@@ -1,6 +1,6 @@
 #include "tables/windows/RatingTableGrid.h"
 
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 #include "model/Capacities.h"
 #include "model/Workspace.h"
 #include "platform/GridControl.h"

@@ -1,8 +1,8 @@
-#include "model/Calculation.h"
+#include "calculation/Calculation.h"
 
+#include "calculation/CalcInputCheck.h"
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/DepthTable.h"
-#include "model/CalcInputCheck.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 

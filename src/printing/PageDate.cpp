@@ -1,4 +1,4 @@
-#include "printing/PrintDate.h"
+#include "printing/PageDate.h"
 
 #include <cstdio>
 #include <ctime>

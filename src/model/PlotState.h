@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plots/SectionOutline.h"
+#include "model/SectionOutline.h"
 
 #include <cstdint>
 

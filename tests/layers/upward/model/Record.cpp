@@ -1,0 +1,1 @@
+#include "gvf/Step.h"
