@@ -38,10 +38,13 @@ struct OptionEntry {
 
 constexpr unsigned Drawing = Bit(CliCommand::Plot) | Bit(CliCommand::Print);
 
-constexpr std::array<OptionEntry, 9> Options = {{
+constexpr unsigned Tables = Bit(CliCommand::Rating) | Bit(CliCommand::Profiles);
+
+constexpr std::array<OptionEntry, 10> Options = {{
     {"--json", false, Bit(CliCommand::Calc)},
-    {"--lf", false, Bit(CliCommand::Rating) | Bit(CliCommand::Profiles)},
-    {"--cr", false, Bit(CliCommand::Rating) | Bit(CliCommand::Profiles)},
+    {"--lf", false, Tables},
+    {"--cr", false, Tables},
+    {"--csv", false, Tables},
     {"-o", true, Drawing},
     {"--output", true, Drawing},
     {"--flow", true, Bit(CliCommand::Plot)},
@@ -89,6 +92,8 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
         A.LineFeeds = true;
     } else if (Name == "--cr") {
         A.CarriageReturns = true;
+    } else if (Name == "--csv") {
+        A.Csv = true;
     } else if (Name == "-o" || Name == "--output") {
         A.Output = Value;
     } else if (Name == "--flow") {
@@ -253,6 +258,10 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
     A.Project = Operands[Next];
     if (A.CarriageReturns && A.LineFeeds) {
         Problem = "--cr and --lf exclude each other";
+        return std::nullopt;
+    }
+    if (A.CarriageReturns && A.Csv) {
+        Problem = "--cr and --csv exclude each other: CSV lines end in a line feed";
         return std::nullopt;
     }
     if (Entry->TakesView && !CheckDrawingArgs(A, Problem)) {

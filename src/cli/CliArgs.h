@@ -25,6 +25,8 @@ struct CliArgs {
     // (--cr) rather than in line feeds.
     bool CarriageReturns = false;
     bool LineFeeds = false; // --lf given, the default's own name
+    // rating and profiles: the table as CSV instead of the clipboard text.
+    bool Csv = false;
     std::optional<int> Flow;
     std::optional<double> AtQ;
     std::optional<double> AtStation;

@@ -2,7 +2,9 @@
 
 #include "cli/CalculatedProject.h"
 #include "model/Workspace.h"
+#include "tables/ProfileTableCsv.h"
 #include "tables/ProfileTableText.h"
+#include "tables/RatingTableCsv.h"
 #include "tables/RatingTableText.h"
 
 #include <algorithm>
@@ -10,8 +12,8 @@
 namespace fluvix {
 namespace {
 
-int WriteTableText(std::string Text, bool CarriageReturns, std::ostream& Out) {
-    if (!CarriageReturns) {
+int WriteTableText(std::string Text, TableForm Form, std::ostream& Out) {
+    if (Form == TableForm::ClipboardLineFeeds) {
         std::replace(Text.begin(), Text.end(), '\r', '\n');
     }
     Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
@@ -21,22 +23,26 @@ int WriteTableText(std::string Text, bool CarriageReturns, std::ostream& Out) {
 
 } // namespace
 
-int RunRatingTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
+int RunRatingTextCommand(const std::string& Path, TableForm Form, std::ostream& Out,
                          std::ostream& Err) {
     const auto W = CalculatedProject(Path, Err);
     if (!W) {
         return 1;
     }
-    return WriteTableText(CopyRatingTable(W->Project, W->Rating), CarriageReturns, Out);
+    return WriteTableText(Form == TableForm::Csv ? RatingTableCsv(W->Project, W->Rating)
+                                                 : CopyRatingTable(W->Project, W->Rating),
+                          Form, Out);
 }
 
-int RunProfilesTextCommand(const std::string& Path, bool CarriageReturns, std::ostream& Out,
+int RunProfilesTextCommand(const std::string& Path, TableForm Form, std::ostream& Out,
                            std::ostream& Err) {
     const auto W = CalculatedProject(Path, Err);
     if (!W) {
         return 1;
     }
-    return WriteTableText(CopyProfileTable(W->Project, W->Profiles), CarriageReturns, Out);
+    return WriteTableText(Form == TableForm::Csv ? ProfileTableCsv(W->Project, W->Profiles)
+                                                 : CopyProfileTable(W->Project, W->Profiles),
+                          Form, Out);
 }
 
 } // namespace fluvix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: fluvix-cli calc PROJECT [--json]\n"
-    "       fluvix-cli rating|profiles PROJECT [--cr]\n"
+    "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
     "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
@@ -27,12 +27,15 @@ constexpr const char* Help =
     "  fluvix-cli calc PROJECT [--json]\n"
     "      Prints the rating table and the profile results; with --json as one\n"
     "      JSON object whose numbers read back as the same doubles.\n"
-    "  fluvix-cli rating PROJECT [--cr]\n"
-    "  fluvix-cli profiles PROJECT [--cr]\n"
+    "  fluvix-cli rating PROJECT [--cr | --csv]\n"
+    "  fluvix-cli profiles PROJECT [--cr | --csv]\n"
     "      Prints the text that Copy puts on the clipboard: the rating table, or\n"
     "      the profile results and profile table. Fields are separated by tabs and\n"
     "      lines end in a line feed (--lf); --cr ends them in a carriage return\n"
-    "      alone, byte for byte as the clipboard gets them.\n"
+    "      alone, byte for byte as the clipboard gets them. --csv writes the\n"
+    "      table as CSV instead: a header row of the --json names, one row per\n"
+    "      table row (profiles: per profile point of every flow), every number in\n"
+    "      full precision with '.' as the decimal point.\n"
     "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
     "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
     "      by its extension (.png, .svg, .pdf).\n"
@@ -63,6 +66,12 @@ constexpr const char* Help =
     "output could not be written (the message goes to standard error); 2 a usage\n"
     "error.\n";
 
+fluvix::TableForm TableFormOf(const fluvix::CliArgs& Args) {
+    return Args.Csv               ? fluvix::TableForm::Csv
+           : Args.CarriageReturns ? fluvix::TableForm::Clipboard
+                                  : fluvix::TableForm::ClipboardLineFeeds;
+}
+
 int UsageError(const std::string& Problem) {
     std::cerr << "fluvix-cli: " << Problem << '\n' << Usage;
     return 2;
@@ -86,10 +95,10 @@ int main(int Argc, char** Argv) {
     case fluvix::CliCommand::Calc:
         return fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
     case fluvix::CliCommand::Rating:
-        return fluvix::RunRatingTextCommand(Args->Project, Args->CarriageReturns, std::cout,
+        return fluvix::RunRatingTextCommand(Args->Project, TableFormOf(*Args), std::cout,
                                             std::cerr);
     case fluvix::CliCommand::Profiles:
-        return fluvix::RunProfilesTextCommand(Args->Project, Args->CarriageReturns, std::cout,
+        return fluvix::RunProfilesTextCommand(Args->Project, TableFormOf(*Args), std::cout,
                                               std::cerr);
     case fluvix::CliCommand::Plot:
         return fluvix::RunPlotCommand(*Args, std::cerr);

@@ -1,0 +1,32 @@
+#include "tables/ProfileTableCsv.h"
+
+#include "gvf/ProfileSet.h"
+#include "model/ProjectData.h"
+#include "tables/CsvWriter.h"
+
+namespace fluvix {
+
+std::string ProfileTableCsv(const ProjectData& Project, const ProfileSet& Profiles) {
+    CsvWriter Csv;
+    for (const char* Name : {"Flow", "Discharge", "TailwaterElev", "ProfileType", "NormalDepth",
+                             "CriticalDepth", "ProfileSta", "ProfileWSElev"}) {
+        Csv.Text(Name);
+    }
+    Csv.EndRow();
+    for (int F = 1; F <= Project.FlowCount; ++F) {
+        for (int P = 1; P <= Profiles.ProfilePoints[F]; ++P) {
+            Csv.Whole(F);
+            Csv.Number(Project.Discharge[F]);
+            Csv.Number(Project.TailwaterElev[F]);
+            Csv.Text(Profiles.ProfileType[F]);
+            Csv.Number(Profiles.NormalDepth[F]);
+            Csv.Number(Profiles.CriticalDepth[F]);
+            Csv.Number(Profiles.ProfileSta(P, F));
+            Csv.Number(Profiles.ProfileWSElev(P, F));
+            Csv.EndRow();
+        }
+    }
+    return Csv.Str();
+}
+
+} // namespace fluvix
