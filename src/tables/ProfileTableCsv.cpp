@@ -1,6 +1,6 @@
 #include "tables/ProfileTableCsv.h"
 
-#include "gvf/ProfileSet.h"
+#include "model/ProfileSet.h"
 #include "model/ProjectData.h"
 #include "tables/CsvWriter.h"
 

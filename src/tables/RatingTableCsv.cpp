@@ -1,6 +1,6 @@
 #include "tables/RatingTableCsv.h"
 
-#include "hydraulics/RatingTable.h"
+#include "model/RatingTable.h"
 #include "model/ProjectData.h"
 #include "tables/CsvWriter.h"
 
