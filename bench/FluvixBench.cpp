@@ -2,6 +2,7 @@
 // five flows, one of them an S1 - jump - S2 profile with an S1 curve of
 // about 5.8 km, and of drawing its plots and printing its profiles.
 #include "calculation/Calculation.h"
+#include "calculation/FormDepthTable.h"
 #include "hydraulics/DepthTable.h"
 #include "model/ProjectForm.h"
 #include "model/ResetProject.h"
@@ -46,7 +47,7 @@ void DepthTableAndRating(benchmark::State& State) {
     auto W = LoadedWorkspace();
     fluvix::FillProjectForm(W->Project, W->Form);
     for (auto _ : State) {
-        fluvix::BuildDepthTable(*W);
+        fluvix::BuildDepthTableFromForm(*W);
         fluvix::ComputeRating(*W);
         benchmark::DoNotOptimize(W->Rating.Rows[W->Rating.RowCount].TotalQ);
     }

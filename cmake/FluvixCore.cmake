@@ -10,8 +10,6 @@ add_library(fluvix_core STATIC
   src/model/RoughDialogForm.cpp
   src/model/BoundaryDialogForm.cpp
   src/model/UserGeometryForm.cpp
-  src/calculation/CalcInputCheck.cpp
-  src/calculation/Calculation.cpp
   src/hydraulics/SectionGeometry.cpp
   src/hydraulics/UserSection.cpp
   src/hydraulics/Resistance.cpp
@@ -24,5 +22,10 @@ add_library(fluvix_core STATIC
   src/projectfile/ProjectFileReader.cpp
   src/projectfile/OpenedProject.cpp
   src/projectfile/ProjectFileWriter.cpp
+  src/calculation/CalcOutcome.cpp
+  src/calculation/CalcInputCheck.cpp
+  src/calculation/FormDepthTable.cpp
+  src/calculation/Calculation.cpp
+  src/calculation/OpenProject.cpp
 )
 target_include_directories(fluvix_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -1,6 +1,7 @@
 #include "calculation/Calculation.h"
 
 #include "calculation/CalcInputCheck.h"
+#include "calculation/FormDepthTable.h"
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/DepthTable.h"
 #include "model/Messages.h"
@@ -55,19 +56,19 @@ bool ResultsFinite(const Workspace& W) {
 CalcOutcome CalculateResults(Workspace& W) {
     ReadProjectForm(W.Form, W.Project, W.App);
     if (W.App.InputError != 0) {
-        return CalcOutcome::Failure(W.App.ErrorMessage, Msg::InputErrorTitle);
+        return CalcOutcome::Failure(CalcFailureKind::Input, W.App.ErrorMessage);
     }
     if (const auto Problem = CheckCalcInputs(W.Project)) {
-        return CalcOutcome::Failure(*Problem, Msg::InputErrorTitle);
+        return CalcOutcome::Failure(CalcFailureKind::Input, *Problem);
     }
     W.App.ResultsMode = 1;
     // The depth table reads the project form, which the calculation has closed:
     // reading it loads it afresh from the project.
     FillProjectForm(W.Project, W.Form);
-    BuildDepthTable(W);
+    BuildDepthTableFromForm(W);
     if (W.Rating.DepthTableError != 0) {
         W.App.ResultsMode = 0;
-        return CalcOutcome::Failure(Msg::DepthTableFailed, Msg::CalcErrorTitle);
+        return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::DepthTableFailed);
     }
     ComputeRating(W);
     W.App.ProfilesComputed = 0;
@@ -96,7 +97,7 @@ CalcOutcome EnsureProfiles(Workspace& W) {
         W.FlowIndex = static_cast<std::int16_t>(F);
         const std::string Error = ComputeProfile(W);
         if (!Error.empty()) {
-            return CalcOutcome::Failure(Error, Msg::CalcErrorTitle);
+            return CalcOutcome::Failure(CalcFailureKind::Calculation, Error);
         }
         StoreProfile(W);
     }
@@ -116,7 +117,7 @@ CalcOutcome RunBatchCalculation(Workspace& W) {
         return Outcome;
     }
     if (!ResultsFinite(W)) {
-        return CalcOutcome::Failure(Msg::NotFinite, Msg::CalcErrorTitle);
+        return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);
     }
     return Outcome;
 }

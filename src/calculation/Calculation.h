@@ -1,22 +1,10 @@
 #pragma once
 
-#include <string>
+#include "calculation/CalcOutcome.h"
 
 namespace fluvix {
 
 struct Workspace;
-
-// How a command ended: Ok, or the message (and its box title) to show.
-struct CalcOutcome {
-    bool Ok = true;
-    std::string Message;
-    std::string Title;
-
-    static CalcOutcome Success() { return {}; }
-    static CalcOutcome Failure(std::string Text, std::string BoxTitle) {
-        return {false, std::move(Text), std::move(BoxTitle)};
-    }
-};
 
 // Calculate Results without its windows: reads the project form, checks the
 // ranges the resistance laws need, builds the depth table and the rating

@@ -2,21 +2,10 @@
 
 #include "hydraulics/Resistance.h"
 #include "hydraulics/SectionGeometry.h"
-#include "model/NumberText.h"
 #include "model/Workspace.h"
-
-#include <optional>
-#include <string>
 
 namespace fluvix {
 namespace {
-
-std::optional<double> BoxValue(const std::string& Text) {
-    if (Text.empty()) {
-        return 0.0;
-    }
-    return ReadNumber(Text);
-}
 
 void StoreGeometry(RatingRow& Row, double Depth, const SectionProps& S) {
     Row.Depth = Depth;
@@ -33,22 +22,12 @@ void StoreGeometry(RatingRow& Row, double Depth, const SectionProps& S) {
 
 } // namespace
 
-void BuildDepthTable(Workspace& W) {
+void BuildDepthTable(Workspace& W, double MaxDepth, double DepthInc) {
     ProjectData& P = W.Project;
     RatingTable& T = W.Rating;
     T.DepthTableError = 0;
-    const std::optional<double> Max = BoxValue(W.Form.TMaxDepth);
-    if (!Max) {
-        T.DepthTableError = 1;
-        return;
-    }
-    P.MaxDepth = *Max;
-    const std::optional<double> Inc = BoxValue(W.Form.TDepthInc);
-    if (!Inc) {
-        T.DepthTableError = 1;
-        return;
-    }
-    P.DepthInc = *Inc;
+    P.MaxDepth = MaxDepth;
+    P.DepthInc = DepthInc;
     if (P.MaxDepth <= 0) {
         P.MaxDepth = 1;
     }

@@ -1,11 +1,10 @@
 #include "shell/FileCommands.h"
 
+#include "calculation/OpenProject.h"
 #include "model/Messages.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
-#include "projectfile/OpenedProject.h"
-#include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "shell/RecentFiles.h"
 #include "shell/ShellWindows.h"
@@ -17,7 +16,7 @@
 namespace fluvix::Command {
 namespace {
 
-void ShowFileError(UiServices& Ui, const char* Text) {
+void ShowFileError(UiServices& Ui, const std::string& Text) {
     Ui.ShowMessage(Text, Msg::FileErrorTitle, MessageIcon::Stop, MessageButtons::Ok);
 }
 
@@ -73,15 +72,11 @@ void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
 }
 
 void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const std::string& Path) {
-    ResetProject(W.Project, W.App);
-    W.App.FileName = Path;
-    ReadProjectFile(W.App.FileName, W.Project, W.App);
-    if (W.App.InputError == 0) {
+    const CalcOutcome Opened = OpenProject(W, Path);
+    if (Opened.Ok) {
         AddRecentFile(Ui, Windows, W.App.FileName);
-        MarkOpenedGeometry(W.Project, W.App);
     } else {
-        ShowFileError(Ui, Msg::ReadFileError);
-        ResetProject(W.Project, W.App);
+        ShowFileError(Ui, Opened.Message);
     }
     Windows.SetCaption(CaptionFor(W.App.FileName));
     ReopenProjectForm(Windows);

@@ -1,7 +1,6 @@
 #include "shell/ResultCommands.h"
 
 #include "calculation/Calculation.h"
-#include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
 #include "shell/ShellWindows.h"
@@ -10,7 +9,7 @@ namespace fluvix::Command {
 namespace {
 
 void ShowFailure(UiServices& Ui, const CalcOutcome& Outcome) {
-    Ui.ShowMessage(Outcome.Message, Outcome.Title, MessageIcon::Stop, MessageButtons::Ok);
+    Ui.ShowMessage(Outcome.Message, Outcome.Title(), MessageIcon::Stop, MessageButtons::Ok);
 }
 
 } // namespace
@@ -25,7 +24,7 @@ void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     }
     Ui.SetBusy(false);
     if (!Outcome.Ok) {
-        if (Outcome.Title != Msg::InputErrorTitle) {
+        if (Outcome.Kind != CalcFailureKind::Input) {
             // The calculation refilled the form's texts from the project; the
             // form shows them afresh so that its boxes and W.Form agree.
             Windows.CloseProjectForm();

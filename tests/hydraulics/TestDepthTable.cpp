@@ -1,5 +1,4 @@
 #include "hydraulics/DepthTable.h"
-#include "model/ProjectForm.h"
 #include "model/Workspace.h"
 #include "support/AcceptanceFixtures.h"
 
@@ -32,12 +31,10 @@ double LogLaw(double A, double P, double K, double S) {
 }
 
 // A plain rectangle 2 m wide; only the depth stepping matters here.
-Workspace Rectangle(const std::string& MaxText, const std::string& IncText) {
+Workspace Rectangle() {
     Workspace W;
     W.Project.Shape = ChannelShape::Rectangular;
     W.Project.MainWidth = 2;
-    W.Form.TMaxDepth = MaxText;
-    W.Form.TDepthInc = IncText;
     return W;
 }
 
@@ -58,39 +55,38 @@ Workspace Compound(ChannelShape Shape, RoughnessType Law, double Slope) {
 
 TEST(BuildDepthTable, StepsDepthsAsProductsOfTheCorrectedIncrement) {
     struct Case {
-        std::string Name, MaxText, IncText;
+        std::string Name;
+        double MaxDepth, DepthInc;
         double WantMax, WantInc;
         int WantRows;
         double WantLast;
     };
     const std::vector<Case> Cases = {
         // 3 * 0.3 = 0.8999999999999999, then a final row at 1.
-        {"increment not dividing the maximum", "1", "0.3", 1, 0.3, 5, 1},
-        {"ten steps reach the maximum exactly", "1", "0.1", 1, 0.1, 11, 1},
+        {"increment not dividing the maximum", 1, 0.3, 1, 0.3, 5, 1},
+        {"ten steps reach the maximum exactly", 1, 0.1, 1, 0.1, 11, 1},
         // 3 * 0.1 = 0.30000000000000004 > 0.3: stepped 0, 0.1, 0.2 and a final 0.3.
-        {"last step overshoots by rounding", "0.3", "0.1", 0.3, 0.1, 4, 0.3},
+        {"last step overshoots by rounding", 0.3, 0.1, 0.3, 0.1, 4, 0.3},
         // 3 * 0.3 falls just short of 0.9: a stepped row and a final row 0.9.
-        {"last step falls short by rounding", "0.9", "0.3", 0.9, 0.3, 5, 0.9},
-        {"zero maximum becomes 1 m", "0", "0.1", 1, 0.1, 11, 1},
-        {"empty maximum counts as 0", "", "0.1", 1, 0.1, 11, 1},
-        {"negative maximum becomes 1 m", "-2", "0.1", 1, 0.1, 11, 1},
-        {"zero increment gives 100 steps", "1", "0", 1, 0.01, 101, 1},
-        {"negative increment gives 100 steps", "1", "-0.5", 1, 0.01, 101, 1},
-        {"both empty", "", "", 1, 0.01, 101, 1},
-        {"exactly 100 steps are kept", "1", "0.01", 1, 0.01, 101, 1},
+        {"last step falls short by rounding", 0.9, 0.3, 0.9, 0.3, 5, 0.9},
+        {"zero maximum becomes 1 m", 0, 0.1, 1, 0.1, 11, 1},
+        {"negative maximum becomes 1 m", -2, 0.1, 1, 0.1, 11, 1},
+        {"zero increment gives 100 steps", 1, 0, 1, 0.01, 101, 1},
+        {"negative increment gives 100 steps", 1, -0.5, 1, 0.01, 101, 1},
+        {"both zero", 0, 0, 1, 0.01, 101, 1},
+        {"exactly 100 steps are kept", 1, 0.01, 1, 0.01, 101, 1},
         // 0.37 / 0.0036999999999999997 is exactly 100 while 0.37 / 100 is
         // 0.0037: the entered increment must stay.
-        {"exactly 100 steps, increment kept as entered", "0.37", "0.0036999999999999997", 0.37,
+        {"exactly 100 steps, increment kept as entered", 0.37, 0.0036999999999999997, 0.37,
          0.0036999999999999997, 101, 0.37},
-        {"200 steps asked", "10", "0.05", 10, 0.1, 101, 10},
+        {"200 steps asked", 10, 0.05, 10, 0.1, 101, 10},
         // 7.78 / 0.03 > 100 steps: 7.78 / 100 = 0.07780000000000001, whose
         // hundredth multiple passes 7.78, so the last row is the maximum.
-        {"entries of the depth_table_corrections project", "7.78", "0.03", 7.78, 7.78 / 100, 101,
-         7.78},
+        {"entries of the depth_table_corrections project", 7.78, 0.03, 7.78, 7.78 / 100, 101, 7.78},
     };
     for (const Case& C : Cases) {
-        Workspace W = Rectangle(C.MaxText, C.IncText);
-        fluvix::BuildDepthTable(W);
+        Workspace W = Rectangle();
+        fluvix::BuildDepthTable(W, C.MaxDepth, C.DepthInc);
         EXPECT_EQ(W.Rating.DepthTableError, 0) << C.Name;
         EXPECT_EQ(W.Project.MaxDepth, C.WantMax) << C.Name;
         EXPECT_EQ(W.Project.DepthInc, C.WantInc) << C.Name;
@@ -108,60 +104,6 @@ TEST(BuildDepthTable, StepsDepthsAsProductsOfTheCorrectedIncrement) {
             EXPECT_EQ(W.Rating.Rows[K].MainArea, 2 * W.Rating.Rows[K].Depth) << C.Name;
             EXPECT_EQ(W.Rating.Rows[K].MainTop, 2) << C.Name;
         }
-    }
-}
-
-TEST(BuildDepthTable, StoredEntriesArriveRoundedToTwoDecimals) {
-    // The calculation reads the project form filled from the stored values,
-    // which shows them with two decimals (and a stored 0 as an empty box).
-    struct Case {
-        std::string Name;
-        double StoredMax, StoredInc;
-        double WantMax, WantInc;
-        int WantRows;
-    };
-    const std::vector<Case> Cases = {
-        // depth_table_corrections: 7.777 and 0.0333 arrive as 7.78 and 0.03;
-        // its expected table has 101 rows with increment 0.07780000000000001.
-        {"three-decimal entries", 7.777, 0.0333, 7.78, 0.07780000000000001, 101},
-        // 0.004 arrives as "0.00", that is 0.
-        {"increment below half a centimetre", 2, 0.004, 2, 0.02, 101},
-        {"no maximum depth stored", 0, 0.25, 1, 0.25, 5},
-    };
-    for (const Case& C : Cases) {
-        Workspace W = Rectangle("", "");
-        W.Project.MaxDepth = C.StoredMax;
-        W.Project.DepthInc = C.StoredInc;
-        fluvix::FillProjectForm(W.Project, W.Form);
-        fluvix::BuildDepthTable(W);
-        EXPECT_EQ(W.Rating.DepthTableError, 0) << C.Name;
-        EXPECT_EQ(W.Project.MaxDepth, C.WantMax) << C.Name;
-        EXPECT_EQ(W.Project.DepthInc, C.WantInc) << C.Name;
-        ASSERT_EQ(W.Rating.RowCount, C.WantRows) << C.Name;
-        EXPECT_EQ(W.Rating.Rows[C.WantRows].Depth, C.WantMax) << C.Name;
-    }
-}
-
-TEST(BuildDepthTable, EntryThatIsNotANumberFailsAndKeepsTheRowCount) {
-    const std::vector<std::pair<std::string, std::string>> Entries = {
-        {"abc", "0.1"},
-        {"1", "0.1 m"},
-    };
-    for (const auto& [MaxText, IncText] : Entries) {
-        Workspace W = Rectangle("1", "0.1");
-        fluvix::BuildDepthTable(W);
-        ASSERT_EQ(W.Rating.RowCount, 11);
-        W.Form.TMaxDepth = MaxText;
-        W.Form.TDepthInc = IncText;
-        fluvix::BuildDepthTable(W);
-        EXPECT_EQ(W.Rating.DepthTableError, 1) << MaxText << " / " << IncText;
-        EXPECT_EQ(W.Rating.RowCount, 11) << MaxText << " / " << IncText;
-
-        W.Form.TMaxDepth = "2";
-        W.Form.TDepthInc = "0.5";
-        fluvix::BuildDepthTable(W);
-        EXPECT_EQ(W.Rating.DepthTableError, 0) << "a good build clears the flag";
-        EXPECT_EQ(W.Rating.RowCount, 5);
     }
 }
 
@@ -186,9 +128,7 @@ TEST(BuildDepthTable, SectionBeyondCapacityFailsAndKeepsTheRowCount) {
     P.LeftBankSta = 37.5;
     P.RightBankSta = 41;
     W.Rating.RowCount = 7; // from an earlier build
-    W.Form.TMaxDepth = "2";
-    W.Form.TDepthInc = "0.5";
-    fluvix::BuildDepthTable(W);
+    fluvix::BuildDepthTable(W, 2, 0.5);
     EXPECT_EQ(W.Rating.DepthTableError, 1);
     EXPECT_EQ(W.Rating.RowCount, 7);
     // Rows 1 and 2 (depths 0 and 0.5) were written before depth 1 failed.
@@ -223,9 +163,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     {
         Workspace W;
         fluvix::test::ReadFixtureProject("rect_floodplain_manning", W.Project);
-        W.Form.TMaxDepth = "3.00";
-        W.Form.TDepthInc = "0.20";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 3.00, 0.20);
         fluvix::ComputeRating(W);
         ASSERT_EQ(W.Rating.RowCount, 16);
         const std::vector<std::pair<int, RatingRow>> Rows = {
@@ -250,9 +188,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     {
         Workspace W;
         fluvix::test::ReadFixtureProject("trap_darcy_lined", W.Project);
-        W.Form.TMaxDepth = "4.00";
-        W.Form.TDepthInc = "0.25";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 4.00, 0.25);
         fluvix::ComputeRating(W);
         ASSERT_EQ(W.Rating.RowCount, 17);
         const std::vector<std::pair<int, RatingRow>> Rows = {
@@ -279,9 +215,7 @@ TEST(ComputeRating, ReproducesTheAcceptanceTables) {
     {
         Workspace W;
         fluvix::test::ReadFixtureProject("user_darcy_two_splits", W.Project);
-        W.Form.TMaxDepth = "3.00";
-        W.Form.TDepthInc = "0.25";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 3.00, 0.25);
         fluvix::ComputeRating(W);
         ASSERT_EQ(W.Rating.RowCount, 13);
         const std::vector<std::pair<int, RatingRow>> Rows = {
@@ -326,9 +260,7 @@ TEST(ComputeRating, EachSubsectionFollowsTheLawWithItsOwnRoughness) {
     };
     for (const Case& C : Cases) {
         Workspace W = Compound(ChannelShape::Rectangular, C.Law, S);
-        W.Form.TMaxDepth = "3";
-        W.Form.TDepthInc = "1";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 3, 1);
         fluvix::ComputeRating(W);
         ASSERT_EQ(W.Rating.RowCount, 4) << C.Name;
         const RatingRow& R3 = W.Rating.Rows[3];
@@ -354,9 +286,7 @@ TEST(ComputeRating, NoFlowAtDepthZeroOrAtABankHeight) {
     for (const ChannelShape Shape : {ChannelShape::Rectangular, ChannelShape::Trapezoidal}) {
         Workspace W = Compound(Shape, RoughnessType::Manning, 0.001);
         W.Project.LeftSideSlope = W.Project.RightSideSlope = 1;
-        W.Form.TMaxDepth = "3";
-        W.Form.TDepthInc = "0.25";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 3, 0.25);
         fluvix::ComputeRating(W);
         const std::string Label = Shape == ChannelShape::Rectangular ? "rectangle" : "trapezoid";
         ASSERT_EQ(W.Rating.RowCount, 13) << Label;
@@ -380,9 +310,7 @@ TEST(ComputeRating, NoFlowAtDepthZeroOrAtABankHeight) {
     }
     // The trapezoid shows the overbank's width there all the same.
     Workspace W = Compound(ChannelShape::Trapezoidal, RoughnessType::Manning, 0.001);
-    W.Form.TMaxDepth = "1";
-    W.Form.TDepthInc = "0.5";
-    fluvix::BuildDepthTable(W);
+    fluvix::BuildDepthTable(W, 1, 0.5);
     EXPECT_EQ(W.Rating.Rows[3].LeftTop, 3);
     EXPECT_EQ(W.Rating.Rows[3].LeftPerim, 3);
 }
@@ -430,9 +358,7 @@ TEST(ComputeRating, OverbankWithoutAreaCarriesNothingJustAboveItsBank) {
             P.RoughType = C.Law;
             P.LeftRough = P.MainRough = P.RightRough = C.Rough;
             P.ChannelSlope = 0.0008;
-            W.Form.TMaxDepth = "1.8000000000000003";
-            W.Form.TDepthInc = "0.2";
-            fluvix::BuildDepthTable(W);
+            fluvix::BuildDepthTable(W, 1.8000000000000003, 0.2);
             fluvix::ComputeRating(W);
             const std::string Name = C.Name + (OnTheRight ? ", right" : ", left");
             ASSERT_EQ(W.Rating.RowCount, 11) << Name;
@@ -463,9 +389,7 @@ TEST(ComputeRating, LevelChannelCarriesNothing) {
     for (const RoughnessType Law :
          {RoughnessType::Manning, RoughnessType::Darcy, RoughnessType::Height}) {
         Workspace W = Compound(ChannelShape::Rectangular, Law, 0);
-        W.Form.TMaxDepth = "3";
-        W.Form.TDepthInc = "0.5";
-        fluvix::BuildDepthTable(W);
+        fluvix::BuildDepthTable(W, 3, 0.5);
         fluvix::ComputeRating(W);
         for (int K = 1; K <= W.Rating.RowCount; ++K) {
             const RatingRow& R = W.Rating.Rows[K];
@@ -494,9 +418,7 @@ TEST(ComputeRating, UserSectionSubsectionsCarryWaterWhereTheyHaveArea) {
     P.RoughType = RoughnessType::Manning;
     P.LeftRough = 0.05, P.MainRough = 0.03, P.RightRough = 0.04;
     P.ChannelSlope = 0.001;
-    W.Form.TMaxDepth = "3";
-    W.Form.TDepthInc = "1";
-    fluvix::BuildDepthTable(W);
+    fluvix::BuildDepthTable(W, 3, 1);
     fluvix::ComputeRating(W);
     ASSERT_EQ(W.Rating.RowCount, 4);
 

@@ -1,6 +1,6 @@
 #include "input/project/ProjectForm.h"
 
-#include "hydraulics/DepthTable.h"
+#include "calculation/FormDepthTable.h"
 #include "input/project/TwipsGeometry.h"
 #include "model/ProjectForm.h"
 #include "model/Workspace.h"
@@ -219,7 +219,7 @@ void ProjectForm::EditBoundaries() {
 
 void ProjectForm::ShowPropertiesTable() {
     Ui.SetBusy(true);
-    BuildDepthTable(W);
+    BuildDepthTableFromForm(W);
     Ui.SetBusy(false);
     if (W.Rating.DepthTableError == 0) {
         Windows.ShowPropertiesTable(W, Ui, this);

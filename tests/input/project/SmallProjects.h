@@ -13,9 +13,7 @@ inline void BuildSmallRectangularTable(Workspace& W) {
     W.Project.LeftElev = 10.5;
     W.Project.MainWidth = 4;
     W.Project.MainElev = 10;
-    W.Form.TMaxDepth = "1";
-    W.Form.TDepthInc = "0.5";
-    BuildDepthTable(W);
+    BuildDepthTable(W, 1, 0.5);
 }
 
 // Left overbank 10 m at 12, main channel 5 m at 10, right overbank 10 m at

@@ -1,4 +1,4 @@
-#include "hydraulics/DepthTable.h"
+#include "calculation/FormDepthTable.h"
 #include "input/project/ProjectForm.h"
 #include "input/project/XSPlot.h"
 #include "input/project/XSPropTb.h"
@@ -36,7 +36,7 @@ TEST(WindowPictures, WritesEachWindowToAPicture) {
     ProjectForm Form(W, Ui);
     WritePicture(Form);
 
-    BuildDepthTable(W);
+    BuildDepthTableFromForm(W);
     ASSERT_EQ(W.Rating.DepthTableError, 0);
     XSPropTb Table(W, Ui, &Form);
     WritePicture(Table);

@@ -81,9 +81,7 @@ TEST(XSPropTable, UserDefinedElevationsStartAtTheThalweg) {
     W.Project.LeftBankSta = 0;
     W.Project.RightBankSta = 4;
     W.Project.MainElev = 7; // not the datum of this shape
-    W.Form.TMaxDepth = "1";
-    W.Form.TDepthInc = "1";
-    BuildDepthTable(W);
+    BuildDepthTable(W, 1, 1);
     RecordingGrid Grid;
     Grid.SetGeometry(0, 0, 5000, 3000);
 

@@ -1,0 +1,23 @@
+#include "calculation/OpenProject.h"
+
+#include "model/Messages.h"
+#include "model/ResetProject.h"
+#include "model/Workspace.h"
+#include "projectfile/OpenedProject.h"
+#include "projectfile/ProjectFileReader.h"
+
+namespace fluvix {
+
+CalcOutcome OpenProject(Workspace& W, const std::string& Path) {
+    ResetProject(W.Project, W.App);
+    W.App.FileName = Path;
+    ReadProjectFile(W.App.FileName, W.Project, W.App);
+    if (W.App.InputError != 0) {
+        ResetProject(W.Project, W.App);
+        return CalcOutcome::Failure(CalcFailureKind::File, Msg::ReadFileError);
+    }
+    MarkOpenedGeometry(W.Project, W.App);
+    return CalcOutcome::Success();
+}
+
+} // namespace fluvix
