@@ -4,7 +4,7 @@
 #include "calculation/Calculation.h"
 #include "calculation/FormDepthTable.h"
 #include "hydraulics/DepthTable.h"
-#include "model/ProjectForm.h"
+#include "model/ProjectFormFields.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "platform/qt/OffscreenGui.h"

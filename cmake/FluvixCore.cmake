@@ -5,11 +5,11 @@ add_library(fluvix_core STATIC
   src/model/WarningSink.cpp
   src/model/Workspace.cpp
   src/model/NumberText.cpp
-  src/model/ProjectForm.cpp
+  src/model/ProjectFormFields.cpp
   src/model/GeometryDialogForm.cpp
-  src/model/RoughDialogForm.cpp
-  src/model/BoundaryDialogForm.cpp
-  src/model/UserGeometryForm.cpp
+  src/model/RoughDataForm.cpp
+  src/model/GVFDataForm.cpp
+  src/model/UserChannelForm.cpp
   src/hydraulics/SectionGeometry.cpp
   src/hydraulics/UserSection.cpp
   src/hydraulics/Resistance.cpp

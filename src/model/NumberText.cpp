@@ -1,7 +1,5 @@
 #include "model/NumberText.h"
 
-#include "model/NumberGrammar.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -13,6 +13,12 @@ namespace fluvix {
 // separators, units, infinity or NaN spellings, nor values beyond the double range.
 std::optional<double> ReadNumber(std::string_view Text);
 
+// The number grammar shared by the input boxes and the project file:
+// [blanks][sign](digits[.digits] | .digits | digits.)([eE][sign]digits)?[blanks],
+// blanks being spaces and tabs. The period is the only decimal separator, so
+// a comma fails here. Values std::from_chars finds out of range fail too.
+std::optional<double> ReadPlainNumber(std::string_view Text);
+
 // The fixed-decimal display formats "0", "0.0", "0.00", "0.000", "0.000000":
 // rounded half away from zero on the value's 15-significant-digit decimal
 // text, always a digit before the point; a value that rounds to zero shows no sign.

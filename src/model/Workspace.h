@@ -5,7 +5,7 @@
 #include "model/ProfileSet.h"
 #include "model/ProfileWork.h"
 #include "model/ProjectData.h"
-#include "model/ProjectForm.h"
+#include "model/ProjectFormFields.h"
 #include "model/RatingTable.h"
 #include "model/SectionProps.h"
 #include "model/UserSectionWork.h"

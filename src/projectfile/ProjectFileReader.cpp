@@ -1,7 +1,7 @@
 #include "projectfile/ProjectFileReader.h"
 
 #include "model/AppState.h"
-#include "model/NumberGrammar.h"
+#include "model/NumberText.h"
 #include "model/ProjectData.h"
 
 #include <cmath>

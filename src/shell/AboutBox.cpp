@@ -1,7 +1,7 @@
 #include "shell/AboutBox.h"
 
-#include "input/project/TwipsGeometry.h"
 #include "platform/widgets/Twips.h"
+#include "platform/widgets/TwipsGeometry.h"
 
 #include <QLabel>
 #include <QPushButton>

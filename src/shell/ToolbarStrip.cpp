@@ -1,7 +1,7 @@
 #include "shell/ToolbarStrip.h"
 
-#include "input/project/TwipsGeometry.h"
 #include "platform/widgets/Twips.h"
+#include "platform/widgets/TwipsGeometry.h"
 #include "shell/PictureButton.h"
 
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "calculation/FormDepthTable.h"
 
-#include "model/ProjectForm.h"
+#include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "shell/ShellFixture.h"
 
+#include "support/WindowPicture.h"
+
 #include <QPixmap>
 
 namespace fluvix::test {
@@ -10,15 +12,14 @@ namespace {
 TEST_F(ShellTest, ScreenshotsOfInputAndResultsMode) {
     StartMain(QSize(1280, 900));
     OpenExample("mill-race-floodplain.fvx");
-    EXPECT_TRUE(Main->grab().save(FLUVIX_SHOTS "/main-input.png"));
+    WritePicture(Main->grab(), "main-input");
     Item("CalcRes")->trigger();
     for (const char* View : {"RatPlot", "ProfTab", "ProfPlot"}) {
         Item(View)->trigger();
-        const QString Name = QString(FLUVIX_SHOTS "/main-results-%1.png").arg(View);
-        EXPECT_TRUE(Main->grab().save(Name));
+        WritePicture(Main->grab(), QString("main-results-%1").arg(View));
     }
     Item("RatTab")->trigger();
-    EXPECT_TRUE(Main->grab().save(FLUVIX_SHOTS "/main-results-RatTab.png"));
+    WritePicture(Main->grab(), "main-results-RatTab");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/GridCells.h"
 #include "platform/GridControl.h"
-#include "platform/widgets/GridCells.h"
 
 #include <string>
 #include <vector>

@@ -47,16 +47,16 @@ GVFData::GVFData(Workspace& W, UiServices& Ui, QWidget* Parent) : QDialog(Parent
     Order << BOK << BCancel;
     SetTabOrder(Order);
 
-    BoundaryDialogFields Form;
-    FillBoundaryDialog(W.Project, Form);
+    GVFDataFields Form;
+    FillGVFData(W.Project, Form);
     for (int I = 0; I < MaxFlows; ++I) {
         TQ[I]->setText(QString::fromStdString(Form.TQ[static_cast<std::size_t>(I)]));
         TB[I]->setText(QString::fromStdString(Form.TB[static_cast<std::size_t>(I)]));
     }
 }
 
-BoundaryDialogFields GVFData::Fields() const {
-    BoundaryDialogFields Form;
+GVFDataFields GVFData::Fields() const {
+    GVFDataFields Form;
     for (int I = 0; I < MaxFlows; ++I) {
         Form.TQ[static_cast<std::size_t>(I)] = TQ[I]->text().toStdString();
         Form.TB[static_cast<std::size_t>(I)] = TB[I]->text().toStdString();
@@ -65,7 +65,7 @@ BoundaryDialogFields GVFData::Fields() const {
 }
 
 bool GVFData::PressOk() {
-    if (!ConfirmBoundaryDialog(Fields(), W.Project, W.App)) {
+    if (!ConfirmGVFData(Fields(), W.Project, W.App)) {
         ShowInputErrorBox(Ui, W.App);
         return false;
     }

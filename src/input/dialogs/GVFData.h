@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BoundaryDialogForm.h"
+#include "model/GVFDataForm.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ class GVFData final : public QDialog {
     // True when stored.
     bool PressOk();
 
-    BoundaryDialogFields Fields() const;
+    GVFDataFields Fields() const;
 
   private:
     Workspace& W;

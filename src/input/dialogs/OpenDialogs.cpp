@@ -1,10 +1,10 @@
 #include "input/dialogs/OpenDialogs.h"
 
-#include "input/DialogPlacement.h"
 #include "input/dialogs/GVFData.h"
 #include "input/dialogs/GeometryDialog.h"
 #include "input/dialogs/RoughData.h"
 #include "model/Workspace.h"
+#include "platform/widgets/DialogPlacement.h"
 
 namespace fluvix {
 namespace {

@@ -46,15 +46,15 @@ RoughData::RoughData(Workspace& W, QWidget* Parent) : QDialog(Parent), W(W) {
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     SetTabOrder({RoughOpt[0], RoughOpt[1], RoughOpt[2], BOK, BCancel});
 
-    RoughDialogFields Form;
-    FillRoughDialog(W.Project, Form);
+    RoughDataFields Form;
+    FillRoughData(W.Project, Form);
     if (Form.RoughOpt >= 0 && Form.RoughOpt < 3) {
         RoughOpt[Form.RoughOpt]->setChecked(true);
     }
 }
 
-RoughDialogFields RoughData::Fields() const {
-    RoughDialogFields Form;
+RoughDataFields RoughData::Fields() const {
+    RoughDataFields Form;
     Form.RoughOpt = -1;
     for (int I = 0; I < 3; ++I) {
         if (RoughOpt[I]->isChecked()) {
@@ -65,7 +65,7 @@ RoughDialogFields RoughData::Fields() const {
 }
 
 bool RoughData::PressOk() {
-    ReadRoughDialog(Fields(), W.Project);
+    ReadRoughData(Fields(), W.Project);
     accept();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RoughDialogForm.h"
+#include "model/RoughDataForm.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class RoughData final : public QDialog {
     // OK: stores the selected roughness type and closes; it cannot fail.
     bool PressOk();
 
-    RoughDialogFields Fields() const;
+    RoughDataFields Fields() const;
 
   private:
     Workspace& W;

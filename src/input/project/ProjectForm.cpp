@@ -1,11 +1,11 @@
 #include "input/project/ProjectForm.h"
 
 #include "calculation/FormDepthTable.h"
-#include "input/project/TwipsGeometry.h"
-#include "model/ProjectForm.h"
+#include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
 #include "platform/widgets/Twips.h"
+#include "platform/widgets/TwipsGeometry.h"
 #include "plots/PlotReadouts.h"
 
 #include <QButtonGroup>

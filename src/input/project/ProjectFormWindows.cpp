@@ -1,9 +1,9 @@
 #include "input/project/ProjectFormWindows.h"
 
 #include "input/dialogs/OpenDialogs.h"
-#include "input/project/XSPlot.h"
-#include "input/project/XSPropTb.h"
 #include "input/usergeometry/UserChannel.h"
+#include "plots/windows/XSPlot.h"
+#include "tables/windows/XSPropTb.h"
 
 namespace fluvix {
 

@@ -1,6 +1,5 @@
 #include "input/usergeometry/UserChannel.h"
 
-#include "input/DialogPlacement.h"
 #include "input/dialogs/DialogParts.h"
 #include "input/dialogs/InputErrorBox.h"
 #include "input/usergeometry/CellEditLine.h"
@@ -8,9 +7,10 @@
 #include "input/usergeometry/UserGridEditor.h"
 #include "model/GeometryDialogForm.h"
 #include "model/Messages.h"
-#include "model/UserGeometryForm.h"
+#include "model/UserChannelForm.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
+#include "platform/widgets/DialogPlacement.h"
 #include "platform/widgets/QtGrid.h"
 #include "platform/widgets/Twips.h"
 
@@ -146,8 +146,8 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     SetTabOrder({UserGrid, TMainRough, TLeftRough, TRightRough, TLeftBank, TRightBank, Insert,
                  Delete, Import, Export, BClear, OK, Cancel});
 
-    UserGeometryFields Form;
-    FillUserGeometry(W.Project, Form);
+    UserChannelFields Form;
+    FillUserChannel(W.Project, Form);
     Show(Form);
     // The layout places the grid now, so the cell editor finds it before the
     // dialog is first shown.
@@ -156,7 +156,7 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
 
 UserChannel::~UserChannel() = default;
 
-void UserChannel::Show(const UserGeometryFields& Form) {
+void UserChannel::Show(const UserChannelFields& Form) {
     const QString Kind = RoughLabelText(W.Project.RoughType);
     LMainRough->setText("Main Channel " + Kind);
     LLeftRough->setText("Left Overbank " + Kind);
@@ -181,8 +181,8 @@ void UserChannel::Show(const UserGeometryFields& Form) {
     TRightBank->setText(QString::fromStdString(Form.TRightBank));
 }
 
-UserGeometryFields UserChannel::Fields() {
-    UserGeometryFields Form;
+UserChannelFields UserChannel::Fields() {
+    UserChannelFields Form;
     GridEditor->ReadCells(Form);
     Form.TMainRough = TMainRough->text().toStdString();
     Form.TLeftRough = TLeftRough->text().toStdString();
@@ -193,7 +193,7 @@ UserGeometryFields UserChannel::Fields() {
 }
 
 bool UserChannel::PressOk() {
-    if (!ConfirmUserGeometry(Fields(), W.Project, W.App)) {
+    if (!ConfirmUserChannel(Fields(), W.Project, W.App)) {
         if (W.App.ErrorMessage == Msg::BadRightBank) {
             Ui.ShowMessage(W.App.ErrorMessage, Msg::AppTitle, MessageIcon::None,
                            MessageButtons::Ok);

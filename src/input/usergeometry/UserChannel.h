@@ -13,7 +13,7 @@ class CellEditLine;
 class QtGrid;
 class UiServices;
 class UserGridEditor;
-struct UserGeometryFields;
+struct UserChannelFields;
 struct Workspace;
 
 // "Edit User Defined Channel Geometry": the point grid UserGrid with its cell
@@ -34,10 +34,10 @@ class UserChannel : public QDialog {
     bool PressOk();
 
     // The texts of the grid and the boxes as they stand.
-    UserGeometryFields Fields();
+    UserChannelFields Fields();
 
   private:
-    void Show(const UserGeometryFields& Form);
+    void Show(const UserChannelFields& Form);
 
     Workspace& W;
     UiServices& Ui;

@@ -3,7 +3,7 @@
 #include "input/usergeometry/CellEditBox.h"
 #include "model/Capacities.h"
 #include "model/Messages.h"
-#include "model/UserGeometryForm.h"
+#include "model/UserChannelForm.h"
 #include "platform/GridControl.h"
 #include "platform/UiServices.h"
 
@@ -38,7 +38,7 @@ int LastFilledRow(GridControl& Grid, int Col, int Lowest) {
 UserGridEditor::UserGridEditor(GridControl& Grid, CellEditBox& Box, UiServices& Ui)
     : Grid(Grid), Box(Box), Ui(Ui) {}
 
-void UserGridEditor::Fill(const UserGeometryFields& Form, int StationWidth, int ElevationWidth) {
+void UserGridEditor::Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth) {
     Grid.SetCols(2);
     Grid.SetRows(MaxPoints + 1);
     Grid.SetFixedRows(1);
@@ -58,7 +58,7 @@ void UserGridEditor::Fill(const UserGeometryFields& Form, int StationWidth, int 
     Grid.SetCurrentCell(1, StationCol);
 }
 
-void UserGridEditor::ReadCells(UserGeometryFields& Form) {
+void UserGridEditor::ReadCells(UserChannelFields& Form) {
     const int Row = Grid.CurrentRow(), Col = Grid.CurrentCol();
     for (int I = 1; I <= MaxPoints; ++I) {
         Form.StationCell[I] = CellText(Grid, I, StationCol);

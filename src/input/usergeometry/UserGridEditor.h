@@ -8,7 +8,7 @@ namespace fluvix {
 class CellEditBox;
 class GridControl;
 class UiServices;
-struct UserGeometryFields;
+struct UserChannelFields;
 
 // Key codes of the editor's keys.
 namespace Key {
@@ -34,9 +34,9 @@ class UserGridEditor {
 
     // Lays out the grid (2 columns, 161 rows, one fixed heading row, both
     // columns centred, widths in twips) and writes the cells of Form.
-    void Fill(const UserGeometryFields& Form, int StationWidth, int ElevationWidth);
+    void Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth);
     // The cells of rows 1..160 into Form; the current cell stays where it was.
-    void ReadCells(UserGeometryFields& Form);
+    void ReadCells(UserChannelFields& Form);
 
     // A key pressed in the grid: a digit (of the main keys or the keypad)
     // opens the editor with that digit alone, F2 with the cell's text

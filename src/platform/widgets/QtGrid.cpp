@@ -1,6 +1,6 @@
 #include "platform/widgets/QtGrid.h"
 
-#include "platform/widgets/GridCells.h"
+#include "platform/GridCells.h"
 #include "platform/widgets/Twips.h"
 
 #include <QAbstractTableModel>

@@ -1,13 +1,13 @@
 #include "plots/windows/GVFPlotWindow.h"
 
-#include "input/project/XSPlot.h"
 #include "model/Workspace.h"
+#include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
 #include "plots/PlotReadouts.h"
 #include "plots/ProfilePlot.h"
 #include "plots/ScreenFont.h"
 #include "plots/windows/FlowLabelText.h"
-#include "tables/windows/ClientArea.h"
+#include "plots/windows/XSPlot.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "plots/windows/RatPlotWindow.h"
 
-#include "input/project/XSPlot.h"
 #include "model/Workspace.h"
+#include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
 #include "plots/PlotReadouts.h"
 #include "plots/RatingPlot.h"
 #include "plots/ScreenFont.h"
-#include "tables/windows/ClientArea.h"
+#include "plots/windows/XSPlot.h"
 
 #include <cmath>
 

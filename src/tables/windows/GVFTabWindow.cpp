@@ -1,10 +1,10 @@
 #include "tables/windows/GVFTabWindow.h"
 
 #include "model/Workspace.h"
+#include "platform/widgets/ClientArea.h"
 #include "platform/widgets/QtGrid.h"
 #include "platform/widgets/Twips.h"
-#include "tables/windows/ClientArea.h"
-#include "tables/windows/ProfileTableGrid.h"
+#include "tables/ProfileTableGrid.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "tables/windows/RatTabWindow.h"
 
 #include "model/Workspace.h"
+#include "platform/widgets/ClientArea.h"
 #include "platform/widgets/QtGrid.h"
 #include "platform/widgets/Twips.h"
-#include "tables/windows/ClientArea.h"
-#include "tables/windows/RatingTableGrid.h"
+#include "tables/RatingTableGrid.h"
 
 #include <QLabel>
 

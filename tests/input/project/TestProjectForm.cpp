@@ -1,7 +1,7 @@
 #include "ProjectFormFixture.h"
 
 #include "model/Messages.h"
-#include "model/ProjectForm.h"
+#include "model/ProjectFormFields.h"
 #include "projectfile/ProjectFileReader.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "support/ScriptedUi.h"
 
 #include "support/ProjectValues.h"
+#include "support/WindowPicture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -366,10 +367,7 @@ TEST_F(UserChannelTest, ScreenshotWithTheEditorOpen) {
     Dialog->show();
     Grid->SetCurrentCell(3, 1);
     Grid->SendKey(Qt::Key_F2);
-    const QPixmap Shot = Dialog->grab();
-    const QString Suffix = Shot.devicePixelRatio() > 1 ? "@2x" : "";
-    const QString Path = QString(FLUVIX_PICTURES) + "/UserChannel" + Suffix + ".png";
-    ASSERT_TRUE(Shot.save(Path)) << Path.toStdString();
+    test::WritePicture(*Dialog, "UserChannel");
     // The whole grid and the boxes fit in the window.
     EXPECT_TRUE(Dialog->rect().contains(Grid->geometry()));
     EXPECT_TRUE(Dialog->rect().contains(Box("TRightBank")->geometry()));

@@ -4,7 +4,7 @@
 #include "model/AppState.h"
 #include "model/Messages.h"
 #include "model/ProjectData.h"
-#include "model/UserGeometryForm.h"
+#include "model/UserChannelForm.h"
 #include "support/RecordingGrid.h"
 #include "support/ScriptedUi.h"
 
@@ -36,7 +36,7 @@ class UserGridEditorTest : public ::testing::Test {
   protected:
     UserGridEditorTest() {
         Grid.SetGeometry(300, 200, 4000, 3000);
-        Editor.Fill(UserGeometryFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800);
     }
 
     // Points 1..Count: station 10 x row, elevation 100 + row.
@@ -79,8 +79,8 @@ TEST_F(UserGridEditorTest, FillLaysOutTheGridAndWritesThePoints) {
     P.Elevation[1] = 101.5;
     P.Station[2] = 12.25;
     P.Elevation[2] = 99;
-    UserGeometryFields Form;
-    FillUserGeometry(P, Form);
+    UserChannelFields Form;
+    FillUserChannel(P, Form);
     Grid.PutCell(3, 0, "old");
     Editor.Fill(Form, 1500, 1800);
 
@@ -117,7 +117,7 @@ TEST_F(UserGridEditorTest, LastFilledRowSearchesUpFromRow160) {
         {"row 160", {{1, "5"}, {160, "x"}}, 1, 160, 160},
     };
     for (const LastFilledCase& Case : Cases) {
-        Editor.Fill(UserGeometryFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800);
         for (const auto& [Row, Text] : Case.Cells) {
             Grid.PutCell(Row, 1, Text);
         }
@@ -137,12 +137,12 @@ TEST_F(UserGridEditorTest, InsertRowMovesTheRowsFromTheCurrentOneDown) {
     ExpectCurrent(3, 1);
 
     // Reading stops at the blank row 3.
-    UserGeometryFields Form;
+    UserChannelFields Form;
     Editor.ReadCells(Form);
     Form.TLeftRough = Form.TMainRough = Form.TRightRough = Form.TLeftBank = Form.TRightBank = "1";
     ProjectData P;
     AppState App;
-    ReadUserGeometry(Form, P, App);
+    ReadUserChannel(Form, P, App);
     EXPECT_EQ(App.InputError, 0);
     EXPECT_EQ(P.PointCount, 2);
 }
@@ -219,7 +219,7 @@ TEST_F(UserGridEditorTest, ExportPutsTheRowsOfTheCurrentColumnsSearchOnTheClipbo
         {"an empty grid gives row 1", 0, 0, 0, "\t\r"},
     };
     for (const ExportCase& Case : Cases) {
-        Editor.Fill(UserGeometryFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800);
         Points(Case.Points);
         if (Case.ExtraElevationRow > 0) {
             Grid.PutCell(Case.ExtraElevationRow, 1, "104");
@@ -265,7 +265,7 @@ TEST_F(UserGridEditorTest, ImportReplacesThePointsByTheClipboardsBlock) {
         {"empty clipboard", "", {"", "", "", ""}, {"", "", "", ""}},
     };
     for (const ImportCase& Case : Cases) {
-        Editor.Fill(UserGeometryFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800);
         Points(4);
         Grid.SetCurrentCell(3, 0);
         Ui.Clipboard = Case.Clipboard;

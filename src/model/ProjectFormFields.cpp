@@ -1,0 +1,63 @@
+#include "model/ProjectFormFields.h"
+
+#include "model/AppState.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "model/ProjectData.h"
+
+#include <optional>
+
+namespace fluvix {
+namespace {
+
+std::string BoxText(double Value, int Decimals) {
+    return Value == 0 ? std::string() : FormatFixed(Value, Decimals);
+}
+
+bool Fail(AppState& App, const char* Message) {
+    App.InputError = 1;
+    App.ErrorMessage = Message;
+    return false;
+}
+
+bool ReadBox(const std::string& Text, double& Field, AppState& App, const char* Message) {
+    const std::optional<double> Value = ReadNumber(Text);
+    if (!Value) {
+        return Fail(App, Message);
+    }
+    Field = *Value;
+    return true;
+}
+
+} // namespace
+
+void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form) {
+    Form.TProjectDescription = Project.Description;
+    Form.ChannelShapeOption = static_cast<int>(Project.Shape) - 1;
+    Form.TCSlope = BoxText(Project.ChannelSlope, 6);
+    Form.TMaxDepth = BoxText(Project.MaxDepth, 2);
+    Form.TDepthInc = BoxText(Project.DepthInc, 2);
+}
+
+void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppState& App) {
+    App.InputError = 0;
+    App.ErrorMessage.clear();
+    // A double quote could not be stored in the project file and read back.
+    if (Form.TProjectDescription.find('"') != std::string::npos) {
+        Fail(App, Msg::BadDescription);
+        return;
+    }
+    Project.Description = Form.TProjectDescription;
+    if (Form.ChannelShapeOption < 0 || Form.ChannelShapeOption > 2) {
+        Fail(App, Msg::BadShape);
+        return;
+    }
+    Project.Shape = static_cast<ChannelShape>(Form.ChannelShapeOption + 1);
+    Project.ShapeName = ShapeTitle(Project.Shape);
+    if (ReadBox(Form.TMaxDepth, Project.MaxDepth, App, Msg::BadMaxDepth) &&
+        ReadBox(Form.TDepthInc, Project.DepthInc, App, Msg::BadDepthInc)) {
+        ReadBox(Form.TCSlope, Project.ChannelSlope, App, Msg::BadSlope);
+    }
+}
+
+} // namespace fluvix

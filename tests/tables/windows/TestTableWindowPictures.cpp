@@ -1,0 +1,30 @@
+#include "support/ComputedProject.h"
+#include "support/ScriptedUi.h"
+#include "support/WindowPicture.h"
+#include "tables/windows/GVFTabWindow.h"
+#include "tables/windows/RatTabWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace fluvix::test {
+namespace {
+
+TEST(TableWindowPictures, WritesEachWindowToAPicture) {
+    Workspace W = ComputedProject("rect_floodplain_manning");
+    ScriptedUi Ui;
+    const QSize Client(1000, 680);
+
+    RatTabWindow RatTab(W, Ui);
+    RatTab.LayoutIn(Client);
+    RatTab.Fill();
+    WritePicture(RatTab);
+
+    GVFTabWindow GVFTab(W, Ui);
+    GVFTab.LayoutIn(Client);
+    GVFTab.Fill();
+    WritePicture(GVFTab);
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+} // namespace
+} // namespace fluvix::test
