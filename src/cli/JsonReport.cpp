@@ -1,5 +1,7 @@
 #include "cli/JsonReport.h"
 
+#include "insight/HydraulicSummary.h"
+#include "insight/SummaryJson.h"
 #include "model/NumberText.h"
 #include "model/Workspace.h"
 
@@ -128,7 +130,9 @@ std::string JsonReport(const Workspace& W) {
         AppendQuoted(Out, Text);
         First = false;
     }
-    Out += "]}\n";
+    Out += "],\n \"Summary\": ";
+    Out += SummaryJson(SummarizeHydraulics(W));
+    Out += "}\n";
     return Out;
 }
 

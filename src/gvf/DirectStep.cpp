@@ -32,8 +32,10 @@ double StationSpacing(double V) {
 
 } // namespace
 
-void DirectStep(Workspace& W, double Y0, double YEnd) {
-    StepTable& T = W.Step.Table;
+StepCurve DirectStepCurve(Workspace& W, double Y0, double YEnd, int Steps) {
+    StepCurve Curve;
+    Curve.Dist.reserve(Steps + 1);
+    Curve.Depth.reserve(Steps + 1);
     const double Slope = W.Project.ChannelSlope;
     double Copy = Y0;
     ComputeSectionProps(W, Copy);
@@ -41,21 +43,31 @@ void DirectStep(Workspace& W, double Y0, double YEnd) {
     double EPrev = Y0 + W.Step.VelocityHead;
     double SfPrev = W.Step.FrictionSlope;
     double X = 0;
-    T.StepDist[1] = 0;
-    T.StepDepth[1] = Y0;
-    for (int I = 1; I <= StepCount; ++I) {
+    Curve.Dist.push_back(0);
+    Curve.Depth.push_back(Y0);
+    for (int I = 1; I <= Steps; ++I) {
         // The last step lands on YEnd itself, which the formula may miss by a bit.
-        const double Y = I == StepCount ? YEnd : Y0 - (Y0 - YEnd) / StepCount * I;
+        const double Y = I == Steps ? YEnd : Y0 - (Y0 - YEnd) / Steps * I;
         Copy = Y;
         ComputeSectionProps(W, Copy);
         FlowEnergy(W);
         const double E = Y + W.Step.VelocityHead;
         const double Sf = W.Step.FrictionSlope;
         X = X + (E - EPrev) / (0.5 * (Sf + SfPrev) - Slope);
-        T.StepDist[I + 1] = X;
-        T.StepDepth[I + 1] = Y;
+        Curve.Dist.push_back(X);
+        Curve.Depth.push_back(Y);
         EPrev = E;
         SfPrev = Sf;
+    }
+    return Curve;
+}
+
+void DirectStep(Workspace& W, double Y0, double YEnd) {
+    const StepCurve Curve = DirectStepCurve(W, Y0, YEnd, StepCount);
+    StepTable& T = W.Step.Table;
+    for (int Row = 1; Row <= TableRows; ++Row) {
+        T.StepDist[Row] = Curve.Dist[Row - 1];
+        T.StepDepth[Row] = Curve.Depth[Row - 1];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gvf/FlowEnergy.h"
 
+#include "gvf/Conveyance.h"
 #include "hydraulics/Resistance.h"
 #include "model/Workspace.h"
 
@@ -11,19 +12,6 @@ namespace {
 constexpr double UnitWeight = 9806;
 constexpr double Density = 1000;
 
-double Conveyance(RoughnessType Law, double A, double P, double Rough) {
-    const double R = A / P;
-    switch (Law) {
-    case RoughnessType::Manning:
-        return std::pow(R, ManningExponent) * A / Rough;
-    case RoughnessType::Darcy:
-        return std::sqrt(8 / Rough) * A * std::sqrt(Gravity * R);
-    case RoughnessType::Height:
-        return 2.5 * std::log(12 * R / Rough) * A * std::sqrt(Gravity * R);
-    }
-    return 0;
-}
-
 double Discharge(const Workspace& W) {
     return W.Project.Discharge[W.FlowIndex];
 }
@@ -33,11 +21,13 @@ double Discharge(const Workspace& W) {
 SubsectionFlow ShareByConveyance(const Workspace& W, double Q) {
     const ProjectData& P = W.Project;
     const SectionProps& S = W.Props;
-    const double KL =
-        S.LeftArea > 0 ? Conveyance(P.RoughType, S.LeftArea, S.LeftPerim, P.LeftRough) : 0;
-    const double KM = Conveyance(P.RoughType, S.MainArea, S.MainPerim, P.MainRough);
+    const double KL = S.LeftArea > 0
+                          ? SubsectionConveyance(P.RoughType, S.LeftArea, S.LeftPerim, P.LeftRough)
+                          : 0;
+    const double KM = SubsectionConveyance(P.RoughType, S.MainArea, S.MainPerim, P.MainRough);
     const double KR =
-        S.RightArea > 0 ? Conveyance(P.RoughType, S.RightArea, S.RightPerim, P.RightRough) : 0;
+        S.RightArea > 0 ? SubsectionConveyance(P.RoughType, S.RightArea, S.RightPerim, P.RightRough)
+                        : 0;
     const double K = KL + KM + KR;
     SubsectionFlow F;
     if (S.LeftArea > 0) {

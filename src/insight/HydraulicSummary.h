@@ -1,0 +1,70 @@
+#pragma once
+
+#include "insight/CriticalRoots.h"
+#include "insight/SectionQuantities.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fluvix {
+
+// How far the program's 19-step curve is from one of 2,000 steps between the
+// same end depths.
+struct CurveCheck {
+    double Length = 0, ReferenceLength = 0, RelativeError = 0;
+    // The program's stations of the curve and the 2,000-step depth at each.
+    std::vector<double> Stations, ReferenceDepths;
+};
+
+// The jump of a steep flow: the program's, when its profile has one, and the
+// sequent depths by the program's and by the textbook momentum function.
+struct JumpCheck {
+    bool ProgramJump = false;
+    std::optional<double> UpstreamSta, DownstreamSta, DownstreamDepth, Length, EnergyLoss;
+    double UpstreamDepth = 0, FroudeUpstream = 0;
+    std::optional<double> SequentDepth, TextbookSequentDepth;
+    bool TextbookJump = false;
+    // The tailwater depth that both jump tests use.
+    double TailwaterDepth = 0;
+};
+
+struct FlowSummary {
+    int Flow = 0;
+    double Discharge = 0;
+    std::string ProfileType;
+    double NormalDepth = 0, CriticalDepth = 0;
+    SectionQuantities AtNormalDepth, AtCriticalDepth;
+    std::vector<CriticalRoot> CriticalDepths;
+    // The root nearest to the solver's critical depth, 0-based.
+    std::optional<int> CriticalDepthUsed;
+    double CriticalSlope = 0;
+    std::optional<CurveCheck> Curve;
+    std::optional<JumpCheck> Jump;
+};
+
+struct RatingRowSummary {
+    double Depth = 0, HydRadius = 0, HydDepth = 0, Velocity = 0;
+    double Alpha = 0, Froude = 0, SpecificEnergy = 0, Conveyance = 0;
+};
+
+enum class RatingCheckKind { DischargeFalls, ConveyanceFalls };
+struct RatingCheck {
+    double FromDepth = 0, ToDepth = 0;
+    RatingCheckKind Kind = RatingCheckKind::DischargeFalls;
+};
+
+struct HydraulicSummary {
+    std::vector<FlowSummary> Flows;
+    std::vector<RatingRowSummary> RatingRows;
+    std::vector<RatingCheck> RatingChecks;
+};
+
+struct Workspace;
+
+// The summary of a calculated project whose profiles are computed. Works on
+// a copy of W, so it changes nothing and its section evaluations raise no
+// warning of the calculation.
+HydraulicSummary SummarizeHydraulics(const Workspace& W);
+
+} // namespace fluvix

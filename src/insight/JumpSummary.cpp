@@ -1,0 +1,94 @@
+#include "insight/JumpSummary.h"
+
+#include "gvf/DirectStep.h"
+#include "gvf/FlowEnergy.h"
+#include "gvf/HydraulicJump.h"
+#include "insight/SequentDepth.h"
+#include "insight/TextbookMomentum.h"
+#include "model/Workspace.h"
+
+namespace fluvix {
+namespace {
+
+constexpr double UnitWeight = 9806;
+
+std::optional<double> SpecificEnergyAt(Workspace& W, double Y) {
+    SectionQuantities Q;
+    if (!QuantitiesAtDepth(W, Y, Q)) {
+        return std::nullopt;
+    }
+    return Q.SpecificEnergy;
+}
+
+// Where the program put the jump: its upstream end at JumpSta at normal depth,
+// its downstream end JumpLength below. When no station of the S1 curve held
+// it, the profile stands the jump at the tailwater, and so does this.
+void ProgramJumpGeometry(Workspace& W, JumpCheck& Jump, double Yn) {
+    const double Yt = W.Work.TailwaterDepth;
+    double Upstream = W.Step.JumpSta, Length = W.Step.JumpLength, DownDepth = 0;
+    if (Upstream < 0) {
+        Length = 6 * (Yt - Yn);
+        Upstream = Length;
+        DownDepth = Yt;
+    } else {
+        DownDepth = StepDepthAt(W, Upstream);
+    }
+    Jump.UpstreamSta = Upstream;
+    Jump.DownstreamSta = Upstream - Length;
+    Jump.DownstreamDepth = DownDepth;
+    Jump.Length = Length;
+    const auto Before = SpecificEnergyAt(W, Yn);
+    const auto After = SpecificEnergyAt(W, DownDepth);
+    if (Before && After) {
+        Jump.EnergyLoss = *Before - *After;
+    }
+}
+
+// The steep rule's jump test with the textbook momentum function: the
+// tailwater must exceed critical depth and outweigh normal flow plus the weight
+// of the jump along the bed, as the program computes that weight.
+bool TextbookTailwaterHoldsJump(Workspace& W, double Yt, double Yn, double Yc) {
+    if (!(Yt > Yc)) {
+        return false;
+    }
+    double Mt = 0, Mn = 0;
+    if (!TextbookMomentum(W, Yt, Mt)) {
+        return false;
+    }
+    const double At = TotalArea(W);
+    if (!TextbookMomentum(W, Yn, Mn)) {
+        return false;
+    }
+    const double An = TotalArea(W);
+    const double Weight = W.Project.ChannelSlope * UnitWeight * (6 * (Yt - Yn)) * (At + An) / 2;
+    return Mt >= Mn + Weight;
+}
+
+} // namespace
+
+JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
+    const double Yn = Flow.NormalDepth, Yc = Flow.CriticalDepth;
+    JumpCheck Jump;
+    Jump.TailwaterDepth = W.Project.TailwaterElev[Flow.Flow] - DatumElev(W.Project);
+    Jump.ProgramJump = Flow.ProfileType == "S1 - Jump - S2";
+    if (Jump.ProgramJump) {
+        ProgramJumpGeometry(W, Jump, Yn);
+    }
+    Jump.UpstreamDepth = Yn;
+    Jump.FroudeUpstream = Flow.AtNormalDepth.Froude;
+    Jump.SequentDepth = SequentDepth(
+        [&W](double Y, double& M) {
+            if (!EvaluateSection(W, Y)) {
+                return false;
+            }
+            M = SpecificForce(W);
+            return true;
+        },
+        Yn, Yc);
+    Jump.TextbookSequentDepth =
+        SequentDepth([&W](double Y, double& M) { return TextbookMomentum(W, Y, M); }, Yn, Yc);
+    Jump.TextbookJump = TextbookTailwaterHoldsJump(W, Jump.TailwaterDepth, Yn, Yc);
+    return Jump;
+}
+
+} // namespace fluvix

@@ -1,0 +1,124 @@
+#include "insight/SectionQuantities.h"
+
+#include "gvf/Conveyance.h"
+#include "gvf/FlowEnergy.h"
+#include "hydraulics/Resistance.h"
+#include "hydraulics/SectionGeometry.h"
+#include "model/Workspace.h"
+
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+constexpr double UnitWeight = 9806;
+
+struct WetPart {
+    double A, P, T, Rough;
+};
+
+// The subsections that carry water: the main channel always, an overbank
+// only when its area is positive.
+int WetParts(const Workspace& W, WetPart (&Parts)[3]) {
+    const SectionProps& S = W.Props;
+    const ProjectData& P = W.Project;
+    int Count = 0;
+    Parts[Count++] = {S.MainArea, S.MainPerim, S.MainTop, P.MainRough};
+    if (S.LeftArea > 0) {
+        Parts[Count++] = {S.LeftArea, S.LeftPerim, S.LeftTop, P.LeftRough};
+    }
+    if (S.RightArea > 0) {
+        Parts[Count++] = {S.RightArea, S.RightPerim, S.RightTop, P.RightRough};
+    }
+    return Count;
+}
+
+} // namespace
+
+double WetArea(const Workspace& W) {
+    WetPart Parts[3];
+    const int Count = WetParts(W, Parts);
+    double Sum = 0;
+    for (int I = 0; I < Count; ++I) {
+        Sum += Parts[I].A;
+    }
+    return Sum;
+}
+
+double WetTop(const Workspace& W) {
+    WetPart Parts[3];
+    const int Count = WetParts(W, Parts);
+    double Sum = 0;
+    for (int I = 0; I < Count; ++I) {
+        Sum += Parts[I].T;
+    }
+    return Sum;
+}
+
+double VelocityHeadOf(const Workspace& W, double Q) {
+    if (Q == 0) {
+        return 0;
+    }
+    const SubsectionFlow F = ShareByConveyance(W, Q);
+    return (F.QL * (F.VL * F.VL) + F.QM * (F.VM * F.VM) + F.QR * (F.VR * F.VR)) / (19.612 * Q);
+}
+
+SectionQuantities QuantitiesOfProps(const Workspace& W, double Y, double Q) {
+    WetPart Parts[3];
+    const int Count = WetParts(W, Parts);
+    SectionQuantities Out;
+    for (int I = 0; I < Count; ++I) {
+        Out.Area += Parts[I].A;
+        Out.Perim += Parts[I].P;
+        Out.Top += Parts[I].T;
+    }
+    Out.SpecificEnergy = Y;
+    if (!(Out.Area > 0)) {
+        Out.Area = Out.Perim = Out.Top = 0;
+        return Out;
+    }
+    const RoughnessType Law = W.Project.RoughType;
+    double EnergySum = 0;
+    for (int I = 0; I < Count; ++I) {
+        const WetPart& Part = Parts[I];
+        const double K = SubsectionConveyance(Law, Part.A, Part.P, Part.Rough);
+        Out.Conveyance += K;
+        EnergySum += K * K * K / (Part.A * Part.A);
+    }
+    const double A = Out.Area, K = Out.Conveyance;
+    Out.HydRadius = A / Out.Perim;
+    Out.HydDepth = A / Out.Top;
+    Out.Velocity = Q / A;
+    Out.Alpha = EnergySum / (K * K * K / (A * A));
+    Out.Froude = std::sqrt(Out.Top * (Q * Q) / (Gravity * (A * A * A)));
+    Out.SpecificEnergy = Y + VelocityHeadOf(W, Q);
+    Out.ShearStress = UnitWeight * Out.HydRadius * W.Project.ChannelSlope;
+    return Out;
+}
+
+bool EvaluateSection(Workspace& W, double Y) {
+    double Copy = Y;
+    if (!ComputeSectionProps(W, Copy)) {
+        return false;
+    }
+    const SectionProps& S = W.Props;
+    const double Values[] = {S.MainArea, S.MainPerim, S.MainTop,    S.LeftArea, S.LeftPerim,
+                             S.LeftTop,  S.RightArea, S.RightPerim, S.RightTop};
+    for (const double V : Values) {
+        if (!std::isfinite(V)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QuantitiesAtDepth(Workspace& W, double Y, SectionQuantities& Out) {
+    if (!EvaluateSection(W, Y)) {
+        return false;
+    }
+    Out = QuantitiesOfProps(W, Y, W.Project.Discharge[W.FlowIndex]);
+    Out.MomentumFunction = SpecificForce(W);
+    return true;
+}
+
+} // namespace fluvix

@@ -1,0 +1,175 @@
+#include "insight/SummaryJson.h"
+
+#include "insight/HydraulicSummary.h"
+#include "model/NumberText.h"
+
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+// Writes the members of one object, separating them with commas.
+class JsonObject {
+  public:
+    explicit JsonObject(std::string& Out) : Out(Out) { Out += '{'; }
+    ~JsonObject() { Out += '}'; }
+    JsonObject(const JsonObject&) = delete;
+    JsonObject& operator=(const JsonObject&) = delete;
+
+    std::string& Key(const char* Name) {
+        Out += First ? "\"" : ", \"";
+        First = false;
+        Out += Name;
+        Out += "\": ";
+        return Out;
+    }
+    void Number(const char* Name, double Value) { AppendNumber(Key(Name), Value); }
+    void Number(const char* Name, const std::optional<double>& Value) {
+        if (Value) {
+            Number(Name, *Value);
+        } else {
+            Key(Name) += "null";
+        }
+    }
+    void Bool(const char* Name, bool Value) { Key(Name) += Value ? "true" : "false"; }
+
+    static void AppendNumber(std::string& Out, double Value) {
+        if (std::isfinite(Value)) {
+            AppendRoundTripText(Out, Value);
+        } else {
+            Out += "null";
+        }
+    }
+
+  private:
+    std::string& Out;
+    bool First = true;
+};
+
+void AppendQuantities(std::string& Out, const SectionQuantities& Q) {
+    JsonObject O(Out);
+    O.Number("Area", Q.Area);
+    O.Number("Perim", Q.Perim);
+    O.Number("Top", Q.Top);
+    O.Number("HydRadius", Q.HydRadius);
+    O.Number("HydDepth", Q.HydDepth);
+    O.Number("Velocity", Q.Velocity);
+    O.Number("Conveyance", Q.Conveyance);
+    O.Number("Alpha", Q.Alpha);
+    O.Number("Froude", Q.Froude);
+    O.Number("SpecificEnergy", Q.SpecificEnergy);
+    O.Number("ShearStress", Q.ShearStress);
+    O.Number("MomentumFunction", Q.MomentumFunction);
+}
+
+void AppendNumbers(std::string& Out, const std::vector<double>& Values) {
+    Out += '[';
+    for (std::size_t I = 0; I < Values.size(); ++I) {
+        Out += I > 0 ? ", " : "";
+        JsonObject::AppendNumber(Out, Values[I]);
+    }
+    Out += ']';
+}
+
+void AppendCurve(std::string& Out, const std::optional<CurveCheck>& Curve) {
+    if (!Curve) {
+        Out += "null";
+        return;
+    }
+    JsonObject O(Out);
+    O.Number("Length", Curve->Length);
+    O.Number("ReferenceLength", Curve->ReferenceLength);
+    O.Number("RelativeError", Curve->RelativeError);
+    AppendNumbers(O.Key("ReferenceDepths"), Curve->ReferenceDepths);
+}
+
+void AppendJump(std::string& Out, const std::optional<JumpCheck>& Jump) {
+    if (!Jump) {
+        Out += "null";
+        return;
+    }
+    JsonObject O(Out);
+    O.Bool("ProgramJump", Jump->ProgramJump);
+    O.Number("UpstreamSta", Jump->UpstreamSta);
+    O.Number("DownstreamSta", Jump->DownstreamSta);
+    O.Number("DownstreamDepth", Jump->DownstreamDepth);
+    O.Number("Length", Jump->Length);
+    O.Number("EnergyLoss", Jump->EnergyLoss);
+    O.Number("UpstreamDepth", Jump->UpstreamDepth);
+    O.Number("FroudeUpstream", Jump->FroudeUpstream);
+    O.Number("SequentDepth", Jump->SequentDepth);
+    O.Number("TextbookSequentDepth", Jump->TextbookSequentDepth);
+    O.Bool("TextbookJump", Jump->TextbookJump);
+}
+
+void AppendFlow(std::string& Out, const FlowSummary& F) {
+    JsonObject O(Out);
+    O.Number("NormalDepth", F.NormalDepth);
+    O.Number("CriticalDepth", F.CriticalDepth);
+    AppendQuantities(O.Key("AtNormalDepth"), F.AtNormalDepth);
+    AppendQuantities(O.Key("AtCriticalDepth"), F.AtCriticalDepth);
+    std::string& Roots = O.Key("CriticalDepths");
+    Roots += '[';
+    for (std::size_t I = 0; I < F.CriticalDepths.size(); ++I) {
+        Roots += I > 0 ? ", " : "";
+        JsonObject R(Roots);
+        R.Number("Depth", F.CriticalDepths[I].Depth);
+        R.Key("Kind") +=
+            F.CriticalDepths[I].Kind == RootKind::Minimum ? "\"minimum\"" : "\"maximum\"";
+    }
+    Roots += ']';
+    if (F.CriticalDepthUsed) {
+        O.Key("CriticalDepthUsed") += std::to_string(*F.CriticalDepthUsed);
+    } else {
+        O.Key("CriticalDepthUsed") += "null";
+    }
+    O.Number("CriticalSlope", F.CriticalSlope);
+    AppendCurve(O.Key("Curve"), F.Curve);
+    AppendJump(O.Key("Jump"), F.Jump);
+}
+
+void AppendRow(std::string& Out, const RatingRowSummary& R) {
+    JsonObject O(Out);
+    O.Number("Depth", R.Depth);
+    O.Number("HydRadius", R.HydRadius);
+    O.Number("HydDepth", R.HydDepth);
+    O.Number("Velocity", R.Velocity);
+    O.Number("Alpha", R.Alpha);
+    O.Number("Froude", R.Froude);
+    O.Number("SpecificEnergy", R.SpecificEnergy);
+    O.Number("Conveyance", R.Conveyance);
+}
+
+template <typename Item, typename Writer>
+void AppendList(std::string& Out, const std::vector<Item>& Items, Writer Write) {
+    Out += '[';
+    for (std::size_t I = 0; I < Items.size(); ++I) {
+        Out += I > 0 ? ",\n  " : "\n  ";
+        Write(Out, Items[I]);
+    }
+    Out += ']';
+}
+
+} // namespace
+
+std::string SummaryJson(const HydraulicSummary& Summary) {
+    std::string Out;
+    Out.reserve(32 * 1024);
+    {
+        JsonObject O(Out);
+        AppendList(O.Key("Flows"), Summary.Flows, AppendFlow);
+        AppendList(O.Key("RatingRows"), Summary.RatingRows, AppendRow);
+        AppendList(O.Key("RatingChecks"), Summary.RatingChecks,
+                   [](std::string& Text, const RatingCheck& C) {
+                       JsonObject Check(Text);
+                       Check.Number("FromDepth", C.FromDepth);
+                       Check.Number("ToDepth", C.ToDepth);
+                       Check.Key("Kind") += C.Kind == RatingCheckKind::DischargeFalls
+                                                ? "\"discharge falls\""
+                                                : "\"conveyance falls\"";
+                   });
+    }
+    return Out;
+}
+
+} // namespace fluvix

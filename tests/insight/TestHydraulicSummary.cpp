@@ -1,0 +1,297 @@
+#include "insight/HydraulicSummary.h"
+
+#include "calculation/Calculation.h"
+#include "model/Workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace fluvix {
+namespace {
+
+constexpr double G = 9.806;
+constexpr double ManningPower = static_cast<double>(0.6666667f);
+constexpr double FrictionPower = static_cast<double>(1.3333334f);
+
+void ExpectClose(double Expected, double Got, const std::string& What, double Abs = 1e-9) {
+    EXPECT_NEAR(Got, Expected, std::max(Abs, 1e-9 * std::fabs(Expected))) << What;
+}
+
+ProjectData Rectangle(double Width, double N, double Slope, double Q, double TailDepth) {
+    ProjectData P;
+    P.Shape = ChannelShape::Rectangular;
+    P.LeftRough = P.MainRough = P.RightRough = N;
+    P.MainWidth = Width;
+    P.MainElev = 100;
+    P.MaxDepth = 5, P.DepthInc = 0.1;
+    P.ChannelSlope = Slope;
+    P.FlowCount = 1;
+    P.Discharge[1] = Q;
+    P.TailwaterElev[1] = 100 + TailDepth;
+    return P;
+}
+
+Workspace Calculated(const ProjectData& P) {
+    Workspace W;
+    W.Project = P;
+    const CalcOutcome Outcome = RunBatchCalculation(W);
+    EXPECT_TRUE(Outcome.Ok) << Outcome.Message;
+    return W;
+}
+
+// Manning in a rectangle b wide at depth y, written out.
+struct RectangleFlow {
+    double B, N, S, Q, Y;
+    double A() const { return B * Y; }
+    double R() const { return B * Y / (B + 2 * Y); }
+    double V() const { return Q / A(); }
+    double K() const { return std::pow(R(), ManningPower) * A() / N; }
+    double Sf() const { return N * N * V() * V() / std::pow(R(), FrictionPower); }
+    double E() const { return Y + V() * V() / (2 * G); }
+};
+
+TEST(HydraulicSummary, RectanglesGiveTheirClosedForms) {
+    struct Case {
+        const char* Name;
+        double Width, N, Slope, Q, TailDepth;
+    };
+    const Case Cases[] = {
+        {"mild, M1", 6, 0.025, 0.001, 12, 3.0},
+        {"mild, M2", 3, 0.014, 0.0005, 4, 0.6},
+        {"steep, uniform", 4, 0.013, 0.02, 10, 0.2},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Workspace W = Calculated(Rectangle(C.Width, C.N, C.Slope, C.Q, C.TailDepth));
+        const HydraulicSummary S = SummarizeHydraulics(W);
+        ASSERT_EQ(S.Flows.size(), 1u);
+        const FlowSummary& F = S.Flows[0];
+        EXPECT_EQ(F.NormalDepth, W.Profiles.NormalDepth[1]);
+        EXPECT_EQ(F.CriticalDepth, W.Profiles.CriticalDepth[1]);
+        for (const auto& [Y, At] : {std::pair{F.NormalDepth, F.AtNormalDepth},
+                                    std::pair{F.CriticalDepth, F.AtCriticalDepth}}) {
+            const RectangleFlow R{C.Width, C.N, C.Slope, C.Q, Y};
+            ExpectClose(R.A(), At.Area, "Area");
+            ExpectClose(C.Width + 2 * Y, At.Perim, "Perim");
+            ExpectClose(C.Width, At.Top, "Top");
+            ExpectClose(R.R(), At.HydRadius, "HydRadius");
+            ExpectClose(Y, At.HydDepth, "HydDepth");
+            ExpectClose(R.V(), At.Velocity, "Velocity");
+            ExpectClose(R.K(), At.Conveyance, "Conveyance");
+            ExpectClose(1, At.Alpha, "Alpha");
+            ExpectClose(R.V() / std::sqrt(G * Y), At.Froude, "Froude");
+            ExpectClose(R.E(), At.SpecificEnergy, "SpecificEnergy");
+            ExpectClose(9806 * R.R() * C.Slope, At.ShearStress, "ShearStress");
+            ExpectClose(9806 * R.A() * R.R() + 1000 * C.Q * R.V(), At.MomentumFunction,
+                        "MomentumFunction");
+        }
+        const double Yc = std::cbrt(C.Q * C.Q / (G * C.Width * C.Width));
+        ASSERT_EQ(F.CriticalDepths.size(), 1u);
+        ExpectClose(Yc, F.CriticalDepths[0].Depth, "root");
+        EXPECT_EQ(F.CriticalDepths[0].Kind, RootKind::Minimum);
+        EXPECT_EQ(F.CriticalDepthUsed, 0);
+        const RectangleFlow AtYc{C.Width, C.N, 1, C.Q, F.CriticalDepth};
+        ExpectClose(std::pow(C.Q / (AtYc.K()), 2), F.CriticalSlope, "CriticalSlope");
+        EXPECT_EQ(F.Jump.has_value(), F.NormalDepth < F.CriticalDepth);
+    }
+}
+
+TEST(HydraulicSummary, ZeroDepthRatingRowIsAllZeroAndRowsFollowTheTable) {
+    const Workspace W = Calculated(Rectangle(6, 0.025, 0.001, 12, 3.0));
+    const HydraulicSummary S = SummarizeHydraulics(W);
+    ASSERT_EQ(static_cast<int>(S.RatingRows.size()), W.Rating.RowCount);
+    const RatingRowSummary& First = S.RatingRows[0];
+    for (const double V : {First.Depth, First.HydRadius, First.HydDepth, First.Velocity,
+                           First.Alpha, First.Froude, First.SpecificEnergy, First.Conveyance}) {
+        EXPECT_EQ(V, 0);
+    }
+    for (int I = 2; I <= W.Rating.RowCount; ++I) {
+        const RatingRow& Row = W.Rating.Rows[I];
+        const RatingRowSummary& Got = S.RatingRows[I - 1];
+        const RectangleFlow R{6, 0.025, 0.001, Row.TotalQ, Row.Depth};
+        ExpectClose(Row.Depth, Got.HydDepth, "HydDepth");
+        ExpectClose(R.V(), Got.Velocity, "Velocity");
+        ExpectClose(R.V() / std::sqrt(G * Row.Depth), Got.Froude, "Froude");
+        ExpectClose(R.E(), Got.SpecificEnergy, "SpecificEnergy");
+        ExpectClose(R.K(), Got.Conveyance, "Conveyance");
+    }
+    EXPECT_TRUE(S.RatingChecks.empty());
+}
+
+// A main channel 2 m wide and 3 m deep between overbanks 50 m wide: the main
+// channel's critical depth lies below the banks, the overbanks' top width
+// makes the flow supercritical again just above them, and it turns
+// subcritical once they carry enough water.
+TEST(HydraulicSummary, CompoundSectionHasThreeCriticalDepths) {
+    ProjectData P = Rectangle(2, 0.03, 0.001, 0, 0);
+    P.LeftWidth = P.RightWidth = 50;
+    P.LeftElev = P.RightElev = 103;
+    const double Q = 2 * std::sqrt(G * 2.5 * 2.5 * 2.5);
+    P.Discharge[1] = Q;
+    P.TailwaterElev[1] = 100;
+    const HydraulicSummary S = SummarizeHydraulics(Calculated(P));
+    const FlowSummary& F = S.Flows[0];
+    ASSERT_EQ(F.CriticalDepths.size(), 3u);
+    // Above the banks A = 2y + 100 (y - 3) and T = 102.
+    const double Third = 3 + (std::cbrt(Q * Q * 102 / G) - 6) / 102;
+    const double Depths[] = {2.5, 3, Third};
+    const RootKind Kinds[] = {RootKind::Minimum, RootKind::Maximum, RootKind::Minimum};
+    for (int I = 0; I < 3; ++I) {
+        ExpectClose(Depths[I], F.CriticalDepths[I].Depth, "root " + std::to_string(I));
+        EXPECT_EQ(F.CriticalDepths[I].Kind, Kinds[I]) << I;
+    }
+    ASSERT_TRUE(F.CriticalDepthUsed.has_value());
+    const double Used = F.CriticalDepths[*F.CriticalDepthUsed].Depth;
+    for (const CriticalRoot& Root : F.CriticalDepths) {
+        EXPECT_LE(std::fabs(Used - F.CriticalDepth), std::fabs(Root.Depth - F.CriticalDepth));
+    }
+}
+
+// A slot 2 m deep with a flat shelf 80 m wide at its rim, all inside the bank
+// stations: as the shelf floods the wetted perimeter jumps and the discharge
+// and conveyance of the main channel fall.
+TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
+    ProjectData P = Rectangle(1, 0.03, 0.001, 5, 3);
+    P.Shape = ChannelShape::UserDefined;
+    const double Sta[] = {0, 1, 81, 82, 84, 85, 86};
+    const double Elev[] = {105, 102, 102, 100, 100, 102, 105};
+    P.PointCount = 7;
+    for (int I = 1; I <= 7; ++I) {
+        P.Station[I] = Sta[I - 1];
+        P.Elevation[I] = Elev[I - 1];
+    }
+    P.LeftBankSta = 0, P.RightBankSta = 86;
+    P.MaxDepth = 4;
+    const Workspace W = Calculated(P);
+    const HydraulicSummary S = SummarizeHydraulics(W);
+    EXPECT_TRUE(W.Warnings.Texts().empty());
+    ASSERT_EQ(S.RatingChecks.size(), 2u);
+    const RatingCheckKind Kinds[] = {RatingCheckKind::DischargeFalls,
+                                     RatingCheckKind::ConveyanceFalls};
+    for (int I = 0; I < 2; ++I) {
+        EXPECT_EQ(S.RatingChecks[I].Kind, Kinds[I]);
+        ExpectClose(2.0, S.RatingChecks[I].FromDepth, "from");
+        ExpectClose(2.1, S.RatingChecks[I].ToDepth, "to");
+    }
+}
+
+// The 2,000-step curve of a rectangle, integrated here from the formulas.
+struct Reference {
+    std::vector<double> Dist, Depth;
+};
+Reference RectangleCurve(double B, double N, double S, double Q, double Y0, double YEnd) {
+    Reference R;
+    RectangleFlow Prev{B, N, S, Q, Y0};
+    R.Dist.push_back(0);
+    R.Depth.push_back(Y0);
+    for (int I = 1; I <= 2000; ++I) {
+        const RectangleFlow Next{B, N, S, Q, I == 2000 ? YEnd : Y0 - (Y0 - YEnd) / 2000 * I};
+        R.Dist.push_back(R.Dist.back() +
+                         (Next.E() - Prev.E()) / (0.5 * (Next.Sf() + Prev.Sf()) - S));
+        R.Depth.push_back(Next.Y);
+        Prev = Next;
+    }
+    return R;
+}
+
+TEST(HydraulicSummary, CurveLengthIsCheckedAgainstTwoThousandSteps) {
+    struct Case {
+        const char* Name;
+        double Width, N, Slope, Q, TailDepth;
+        const char* Type;
+    };
+    const Case Cases[] = {
+        {"M1", 6, 0.025, 0.001, 12, 3.0, "M1"},
+        {"M2", 3, 0.014, 0.0005, 4, 0.6, "M2"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Workspace W = Calculated(Rectangle(C.Width, C.N, C.Slope, C.Q, C.TailDepth));
+        ASSERT_EQ(W.Profiles.ProfileType[1], C.Type);
+        const FlowSummary F = SummarizeHydraulics(W).Flows[0];
+        ASSERT_TRUE(F.Curve.has_value());
+        const double Yn = F.NormalDepth;
+        const double YEnd = std::string(C.Type) == "M1" ? 1.01 * Yn : 0.99 * Yn;
+        const Reference R = RectangleCurve(C.Width, C.N, C.Slope, C.Q, C.TailDepth, YEnd);
+        const int Points = W.Profiles.ProfilePoints[1];
+        ExpectClose(W.Profiles.ProfileSta(Points, 1), F.Curve->Length, "Length");
+        ExpectClose(R.Dist.back(), F.Curve->ReferenceLength, "ReferenceLength", 1e-7);
+        ExpectClose((F.Curve->Length - R.Dist.back()) / R.Dist.back(), F.Curve->RelativeError,
+                    "RelativeError");
+        EXPECT_GT(std::fabs(F.Curve->RelativeError), 1e-5);
+        ASSERT_EQ(static_cast<int>(F.Curve->ReferenceDepths.size()), Points);
+        for (int P = 1; P <= Points; ++P) {
+            const double X = W.Profiles.ProfileSta(P, 1);
+            std::size_t Row = R.Dist.size() - 1;
+            while (Row > 0 && X < R.Dist[Row]) {
+                --Row;
+            }
+            const double Depth = Row + 1 == R.Dist.size()
+                                     ? R.Depth[Row]
+                                     : R.Depth[Row] + (R.Depth[Row + 1] - R.Depth[Row]) /
+                                                          (R.Dist[Row + 1] - R.Dist[Row]) *
+                                                          (X - R.Dist[Row]);
+            ExpectClose(Depth, F.Curve->ReferenceDepths[P - 1], "depth at " + std::to_string(X));
+        }
+    }
+}
+
+// Belanger's conjugate depth of a rectangle from the textbook momentum balance.
+double Conjugate(double Y1, double Froude1) {
+    return Y1 / 2 * (std::sqrt(1 + 8 * Froude1 * Froude1) - 1);
+}
+
+TEST(HydraulicSummary, TextbookJumpDiffersFromTheProgramsOnASteepRectangle) {
+    // The program's momentum puts the hydrostatic force at the hydraulic
+    // radius: the profile shows no jump where the textbook balance holds one.
+    const Workspace W = Calculated(Rectangle(4, 0.013, 0.015, 40, 5.42));
+    ASSERT_EQ(W.Profiles.ProfileType[1], "Steep - Normal");
+    const FlowSummary F = SummarizeHydraulics(W).Flows[0];
+    ASSERT_TRUE(F.Jump.has_value());
+    const JumpCheck& J = *F.Jump;
+    EXPECT_FALSE(J.ProgramJump);
+    EXPECT_FALSE(J.UpstreamSta || J.DownstreamSta || J.DownstreamDepth || J.Length || J.EnergyLoss);
+    EXPECT_TRUE(J.TextbookJump);
+    ExpectClose(F.NormalDepth, J.UpstreamDepth, "UpstreamDepth");
+    ExpectClose(F.AtNormalDepth.Froude, J.FroudeUpstream, "FroudeUpstream");
+    ASSERT_TRUE(J.TextbookSequentDepth.has_value());
+    ExpectClose(Conjugate(F.NormalDepth, J.FroudeUpstream), *J.TextbookSequentDepth, "textbook");
+    EXPECT_NEAR(*J.TextbookSequentDepth, 3.44, 0.005);
+    ASSERT_TRUE(J.SequentDepth.has_value());
+    // The program's conjugate: 9806 A R + 1000 Q V equal at both depths.
+    const auto Momentum = [](double Y) {
+        const RectangleFlow R{4, 0.013, 0.015, 40, Y};
+        return 9806 * R.A() * R.R() + 1000 * 40 * R.V();
+    };
+    EXPECT_NEAR(Momentum(*J.SequentDepth), Momentum(F.NormalDepth), 1e-3);
+    EXPECT_GT(*J.SequentDepth, F.CriticalDepth);
+}
+
+TEST(HydraulicSummary, ProgramJumpGivesItsGeometryAndEnergyLoss) {
+    const Workspace W = Calculated(Rectangle(4, 0.013, 0.02, 10, 2.0));
+    ASSERT_EQ(W.Profiles.ProfileType[1], "S1 - Jump - S2");
+    const FlowSummary F = SummarizeHydraulics(W).Flows[0];
+    ASSERT_TRUE(F.Jump && F.Jump->ProgramJump);
+    const JumpCheck& J = *F.Jump;
+    const int Points = W.Profiles.ProfilePoints[1];
+    // The profile's last three points: the jump's downstream end, its upstream
+    // end at normal depth and 20 m of normal depth above it.
+    const double Down = W.Profiles.ProfileSta(Points - 2, 1);
+    const double Up = W.Profiles.ProfileSta(Points - 1, 1);
+    ExpectClose(Up, *J.UpstreamSta, "UpstreamSta");
+    ExpectClose(Down, *J.DownstreamSta, "DownstreamSta");
+    ExpectClose(Up - Down, *J.Length, "Length");
+    const RectangleFlow Before{4, 0.013, 0.02, 10, F.NormalDepth};
+    const RectangleFlow After{4, 0.013, 0.02, 10, *J.DownstreamDepth};
+    ExpectClose(6 * (After.Y - Before.Y), *J.Length, "six depths");
+    ExpectClose(Before.E() - After.E(), *J.EnergyLoss, "EnergyLoss");
+    ASSERT_TRUE(F.Curve.has_value());
+    EXPECT_EQ(static_cast<int>(F.Curve->ReferenceDepths.size()), Points - 2);
+    ExpectClose(2.0, F.Curve->ReferenceDepths[0], "tailwater");
+}
+
+} // namespace
+} // namespace fluvix
