@@ -3,7 +3,6 @@ add_library(fluvix_core STATIC
   src/model/ProjectData.cpp
   src/model/ResetProject.cpp
   src/model/WarningSink.cpp
-  src/model/Workspace.cpp
   src/model/NumberText.cpp
   src/model/ProjectFormFields.cpp
   src/model/GeometryDialogForm.cpp
@@ -20,6 +19,8 @@ add_library(fluvix_core STATIC
   src/gvf/DirectStep.cpp
   src/gvf/HydraulicJump.cpp
   src/gvf/ProfileDriver.cpp
+  src/projectfile/ProjectFileBytes.cpp
+  src/projectfile/ProjectTextEncoding.cpp
   src/projectfile/ProjectFileReader.cpp
   src/projectfile/OpenedProject.cpp
   src/projectfile/ProjectFileWriter.cpp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace fluvix {
 
@@ -13,14 +14,17 @@ struct CalcOutcome {
     bool Ok = true;
     CalcFailureKind Kind = CalcFailureKind::None;
     std::string Message;
+    // Why, where the message alone does not say it: the line and field at
+    // which a project file could not be read.
+    std::string Detail;
 
     // The title of the box that shows the message: "Input Error",
     // "Calculation Error" or "File Error" by the kind.
     const char* Title() const;
 
     static CalcOutcome Success() { return {}; }
-    static CalcOutcome Failure(CalcFailureKind Kind, std::string Text) {
-        return {false, Kind, std::move(Text)};
+    static CalcOutcome Failure(CalcFailureKind Kind, std::string Text, std::string Why = {}) {
+        return {false, Kind, std::move(Text), std::move(Why)};
     }
 };
 

@@ -11,10 +11,10 @@ namespace fluvix {
 CalcOutcome OpenProject(Workspace& W, const std::string& Path) {
     ResetProject(W.Project, W.App);
     W.App.FileName = Path;
-    ReadProjectFile(W.App.FileName, W.Project, W.App);
+    std::string Reason = ReadProjectFile(W.App.FileName, W.Project, W.App);
     if (W.App.InputError != 0) {
         ResetProject(W.Project, W.App);
-        return CalcOutcome::Failure(CalcFailureKind::File, Msg::ReadFileError);
+        return CalcOutcome::Failure(CalcFailureKind::File, Msg::ReadFileError, std::move(Reason));
     }
     MarkOpenedGeometry(W.Project, W.App);
     return CalcOutcome::Success();

@@ -10,6 +10,10 @@ std::unique_ptr<Workspace> CalculatedProject(const std::string& Path, std::ostre
     // The workspace is large (fixed-capacity tables); keep it off the stack.
     auto W = std::make_unique<Workspace>();
     CalcOutcome Outcome = OpenProject(*W, Path);
+    if (Outcome.Kind == CalcFailureKind::File) {
+        Err << "fluvix-cli: " << Path << ": " << Outcome.Message << ": " << Outcome.Detail << '\n';
+        return nullptr;
+    }
     if (Outcome.Ok) {
         Outcome = RunBatchCalculation(*W);
     }

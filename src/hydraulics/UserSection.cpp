@@ -179,7 +179,7 @@ void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bo
 }
 
 void WarnTooManySplits(Workspace& W, double Ws) {
-    W.Sink->Warn(std::string(Msg::FlowSplitWarningStart) + FormatFixed(Ws, 1));
+    W.Warn(std::string(Msg::FlowSplitWarningStart) + FormatFixed(Ws, 1));
 }
 
 // Main-channel measures: the whole polygon without splits, otherwise the

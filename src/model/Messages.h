@@ -13,6 +13,51 @@ inline constexpr const char* CalcErrorTitle = "Calculation Error";
 inline constexpr const char* ReadFileError = "Error reading from the selected file";
 inline constexpr const char* WriteFileError = "Error writing to the selected file";
 
+// Why a project file could not be read: "line N: " and a field's name before
+// a reason, or a reason alone.
+inline constexpr const char* ReadLinePrefix = "line ";
+inline constexpr const char* ReadNotANumber = " is not a number";
+inline constexpr const char* ReadNotWhole = " is not a whole number from ";
+inline constexpr const char* ReadNoClosingQuote = " has no closing quote";
+inline constexpr const char* ReadTextAfterQuote = " is followed by text after its closing quote";
+inline constexpr const char* ReadEndsBefore = "the file ends before ";
+inline constexpr const char* ReadEmpty = "the file is empty";
+inline constexpr const char* ReadTooManyPoints = "more than 160 points";
+inline constexpr const char* ReadTooManyFlows = "more than 5 flows";
+// The fields as read-error reasons name them; "of point 3", "of flow 2" follow
+// the names of the repeated ones.
+inline constexpr const char* FieldDescription = "the description";
+inline constexpr const char* FieldShape = "the shape";
+inline constexpr const char* FieldLeftRough = "the left overbank roughness";
+inline constexpr const char* FieldMainRough = "the main channel roughness";
+inline constexpr const char* FieldRightRough = "the right overbank roughness";
+inline constexpr const char* FieldRoughType = "the roughness type";
+inline constexpr const char* FieldPointCount = "the point count";
+inline constexpr const char* FieldLeftBank = "the left bank station";
+inline constexpr const char* FieldRightBank = "the right bank station";
+inline constexpr const char* FieldStation = "the station of point ";
+inline constexpr const char* FieldElevation = "the elevation of point ";
+inline constexpr const char* FieldLeftWidth = "the left overbank width";
+inline constexpr const char* FieldMainWidth = "the main channel width";
+inline constexpr const char* FieldRightWidth = "the right overbank width";
+inline constexpr const char* FieldLeftElev = "the left overbank elevation";
+inline constexpr const char* FieldMainElev = "the main channel elevation";
+inline constexpr const char* FieldRightElev = "the right overbank elevation";
+inline constexpr const char* FieldLeftSideSlope = "the left side slope";
+inline constexpr const char* FieldRightSideSlope = "the right side slope";
+inline constexpr const char* FieldMaxDepth = "the maximum depth";
+inline constexpr const char* FieldDepthInc = "the depth increment";
+inline constexpr const char* FieldSlope = "the channel slope";
+inline constexpr const char* FieldFlowCount = "the flow count";
+inline constexpr const char* FieldDischarge = "the discharge of flow ";
+inline constexpr const char* FieldTailwater = "the tailwater elevation of flow ";
+inline constexpr const char* ReadNotRegular = "not a regular file";
+inline constexpr const char* ReadTooLargeStart = "the file is ";
+inline constexpr const char* ReadTooLargeMiddle = " bytes, more than the ";
+inline constexpr const char* ReadTooLargeEnd = " a project file may have";
+inline constexpr const char* ReadLargerThan = "the file is larger than the ";
+inline constexpr const char* ReadLargerThanEnd = " bytes a project file may have";
+
 // Project form
 inline constexpr const char* BadDescription = "Entry for Project Description is invalid";
 inline constexpr const char* BadShape = "Entry for Channel Shape is invalid";

@@ -12,6 +12,7 @@
 #include "model/WarningSink.h"
 
 #include <cstdint>
+#include <string>
 
 namespace fluvix {
 
@@ -34,14 +35,13 @@ struct Workspace {
     ProfileWork Work;
     StepState Step;
 
-    // Where warnings go; by default into Warnings.
+    // Warnings go to Sink when one is set, otherwise into Warnings. A null
+    // pointer rather than the log's address keeps the compiler's copy sound:
+    // a copy collects its own warnings, not those of the original.
     WarningLog Warnings;
-    WarningSink* Sink = &Warnings;
+    WarningSink* Sink = nullptr;
 
-    Workspace() = default;
-    // A copy collects its own warnings rather than those of the original.
-    Workspace(const Workspace& Other);
-    Workspace& operator=(const Workspace& Other);
+    void Warn(const std::string& Text) { (Sink != nullptr ? *Sink : Warnings).Warn(Text); }
 };
 
 } // namespace fluvix

@@ -1,12 +1,15 @@
 #include "projectfile/ProjectFileReader.h"
 
 #include "model/AppState.h"
+#include "model/Capacities.h"
+#include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "projectfile/ProjectFileBytes.h"
+#include "projectfile/ProjectTextEncoding.h"
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -32,14 +35,15 @@ std::string_view Trimmed(std::string_view Text) {
 }
 
 // The file's text as a stream of fields: a comma or a line end (CR LF, LF or
-// CR) ends a field, and line ends that start a line make no field.
+// CR) ends a field, and line ends that start a line make no field. The first
+// failure is kept as the reason, with the line its field starts on.
 class FieldStream {
   public:
     explicit FieldStream(std::string_view Text) : Text_(Text) {}
 
     // A quoted text (which may span lines) or an unquoted one, blanks removed.
-    std::optional<std::string> Text() {
-        if (!Begin()) {
+    std::optional<std::string> Text(const std::string& Name) {
+        if (!Begin(Name)) {
             return std::nullopt;
         }
         while (IsBlank(static_cast<char>(Peek()))) {
@@ -51,54 +55,101 @@ class FieldStream {
         ++Pos;
         const std::size_t Close = Text_.find('"', Pos);
         if (Close == std::string_view::npos) {
+            Fail(Name + Msg::ReadNoClosingQuote);
             return std::nullopt;
         }
+        const std::size_t FieldLine = Line;
         std::string Quoted(Text_.substr(Pos, Close - Pos));
+        Line += LineEnds(Quoted);
         Pos = Close + 1;
         if (!Trimmed(RestOfField()).empty()) {
+            Failure = Located(FieldLine, Name + Msg::ReadTextAfterQuote);
             return std::nullopt;
         }
         return Quoted;
     }
 
-    bool Number(double& Target) {
-        if (!Begin()) {
+    bool Number(double& Target, const std::string& Name) {
+        if (!Begin(Name)) {
             return false;
         }
         const std::optional<double> Value = ReadPlainNumber(RestOfField());
         if (!Value) {
-            return false;
+            return Fail(Name + Msg::ReadNotANumber);
         }
         Target = *Value;
         return true;
     }
 
     // A whole number within Low..High; Target changes only when it is one.
-    bool Integer(std::int16_t& Target, int Low, int High) {
+    bool Integer(std::int16_t& Target, int Low, int High, const std::string& Name) {
+        return Whole(Target, Low, High, Name, nullptr);
+    }
+
+    // A count of records: a negative one is kept as read and reads no records.
+    bool Count(std::int16_t& Target, int Capacity, const std::string& Name, const char* TooMany) {
+        return Whole(Target, std::numeric_limits<std::int16_t>::min(), Capacity, Name, TooMany);
+    }
+
+    const std::string& Reason() const { return Failure; }
+
+  private:
+    static std::size_t LineEnds(std::string_view Text) {
+        std::size_t Count = 0;
+        for (std::size_t I = 0; I < Text.size(); ++I) {
+            if (Text[I] == '\n' ||
+                (Text[I] == '\r' && (I + 1 == Text.size() || Text[I + 1] != '\n'))) {
+                ++Count;
+            }
+        }
+        return Count;
+    }
+
+    static std::string Located(std::size_t AtLine, const std::string& Why) {
+        return Msg::ReadLinePrefix + std::to_string(AtLine) + ": " + Why;
+    }
+
+    bool Fail(const std::string& Why) {
+        Failure = Located(FieldStart, Why);
+        return false;
+    }
+
+    bool Whole(std::int16_t& Target, int Low, int High, const std::string& Name,
+               const char* TooMany) {
         double Value = 0;
-        if (!Number(Value) || Value != std::trunc(Value) || Value < Low || Value > High) {
+        if (!Number(Value, Name)) {
             return false;
+        }
+        if (TooMany != nullptr && Value > High) {
+            return Fail(TooMany);
+        }
+        if (Value != std::trunc(Value) || Value < Low || Value > High) {
+            return Fail(Name + Msg::ReadNotWhole + std::to_string(Low) + " to " +
+                        std::to_string(High));
         }
         Target = static_cast<std::int16_t>(Value);
         return true;
     }
 
-    // A count of records: a negative one is kept as read and reads no records.
-    bool Count(std::int16_t& Target, int Capacity) {
-        return Integer(Target, std::numeric_limits<std::int16_t>::min(), Capacity);
-    }
-
-  private:
     int Peek() const {
         return Pos < Text_.size() ? static_cast<unsigned char>(Text_[Pos]) : EndOfFile;
     }
 
     // Skips the line ends of blank lines; false when the text has ended.
-    bool Begin() {
+    bool Begin(const std::string& Name) {
         while (AtLineStart && (Peek() == '\r' || Peek() == '\n')) {
+            if (Peek() == '\r' && Pos + 1 < Text_.size() && Text_[Pos + 1] == '\n') {
+                ++Pos;
+            }
             ++Pos;
+            ++Line;
         }
-        return Peek() != EndOfFile;
+        FieldStart = Line;
+        if (Peek() == EndOfFile) {
+            Failure = Text_.empty() ? std::string(Msg::ReadEmpty) : Msg::ReadEndsBefore + Name;
+            return false;
+        }
+        return true;
     }
 
     // The characters up to the end of the field, consuming what ends it.
@@ -117,6 +168,7 @@ class FieldStream {
                     ++Pos;
                 }
                 AtLineStart = true;
+                ++Line;
                 return Field;
             }
             ++Pos;
@@ -127,88 +179,105 @@ class FieldStream {
     std::string_view Text_;
     std::size_t Pos = 0;
     bool AtLineStart = true;
+    std::size_t Line = 1;
+    std::size_t FieldStart = 1;
+    std::string Failure;
 };
+
+std::string Nth(const char* Name, int I) {
+    return Name + std::to_string(I);
+}
 
 bool ReadSection(FieldStream& Fields, ProjectData& Project) {
     if (Project.Shape == ChannelShape::UserDefined) {
-        if (!Fields.Count(Project.PointCount, MaxPoints) || !Fields.Number(Project.LeftBankSta) ||
-            !Fields.Number(Project.RightBankSta)) {
+        if (!Fields.Count(Project.PointCount, MaxPoints, Msg::FieldPointCount,
+                          Msg::ReadTooManyPoints) ||
+            !Fields.Number(Project.LeftBankSta, Msg::FieldLeftBank) ||
+            !Fields.Number(Project.RightBankSta, Msg::FieldRightBank)) {
             return false;
         }
         for (int I = 1; I <= Project.PointCount; ++I) {
-            if (!Fields.Number(Project.Station[I]) || !Fields.Number(Project.Elevation[I])) {
+            if (!Fields.Number(Project.Station[I], Nth(Msg::FieldStation, I)) ||
+                !Fields.Number(Project.Elevation[I], Nth(Msg::FieldElevation, I))) {
                 return false;
             }
         }
         return true;
     }
-    const bool Read = Fields.Number(Project.LeftWidth) && Fields.Number(Project.MainWidth) &&
-                      Fields.Number(Project.RightWidth) && Fields.Number(Project.LeftElev) &&
-                      Fields.Number(Project.MainElev) && Fields.Number(Project.RightElev);
+    const bool Read = Fields.Number(Project.LeftWidth, Msg::FieldLeftWidth) &&
+                      Fields.Number(Project.MainWidth, Msg::FieldMainWidth) &&
+                      Fields.Number(Project.RightWidth, Msg::FieldRightWidth) &&
+                      Fields.Number(Project.LeftElev, Msg::FieldLeftElev) &&
+                      Fields.Number(Project.MainElev, Msg::FieldMainElev) &&
+                      Fields.Number(Project.RightElev, Msg::FieldRightElev);
     if (!Read || Project.Shape == ChannelShape::Rectangular) {
         return Read;
     }
-    return Fields.Number(Project.LeftSideSlope) && Fields.Number(Project.RightSideSlope);
+    return Fields.Number(Project.LeftSideSlope, Msg::FieldLeftSideSlope) &&
+           Fields.Number(Project.RightSideSlope, Msg::FieldRightSideSlope);
 }
 
 bool ReadFields(FieldStream& Fields, ProjectData& Project) {
-    std::optional<std::string> Description = Fields.Text();
+    std::optional<std::string> Description = Fields.Text(Msg::FieldDescription);
     if (!Description) {
         return false;
     }
     Project.Description = std::move(*Description);
 
     std::int16_t Shape = 0;
-    if (!Fields.Integer(Shape, 1, 3)) {
+    if (!Fields.Integer(Shape, 1, 3, Msg::FieldShape)) {
         return false;
     }
     Project.Shape = static_cast<ChannelShape>(Shape);
 
     std::int16_t RoughType = 0;
-    if (!Fields.Number(Project.LeftRough) || !Fields.Number(Project.MainRough) ||
-        !Fields.Number(Project.RightRough) || !Fields.Integer(RoughType, 0, 2)) {
+    if (!Fields.Number(Project.LeftRough, Msg::FieldLeftRough) ||
+        !Fields.Number(Project.MainRough, Msg::FieldMainRough) ||
+        !Fields.Number(Project.RightRough, Msg::FieldRightRough) ||
+        !Fields.Integer(RoughType, 0, 2, Msg::FieldRoughType)) {
         return false;
     }
     Project.RoughType = static_cast<RoughnessType>(RoughType);
 
-    if (!ReadSection(Fields, Project) || !Fields.Number(Project.MaxDepth) ||
-        !Fields.Number(Project.DepthInc) || !Fields.Number(Project.ChannelSlope) ||
-        !Fields.Count(Project.FlowCount, MaxFlows)) {
+    if (!ReadSection(Fields, Project) || !Fields.Number(Project.MaxDepth, Msg::FieldMaxDepth) ||
+        !Fields.Number(Project.DepthInc, Msg::FieldDepthInc) ||
+        !Fields.Number(Project.ChannelSlope, Msg::FieldSlope) ||
+        !Fields.Count(Project.FlowCount, MaxFlows, Msg::FieldFlowCount, Msg::ReadTooManyFlows)) {
         return false;
     }
     for (int I = 1; I <= Project.FlowCount; ++I) {
-        if (!Fields.Number(Project.Discharge[I]) || !Fields.Number(Project.TailwaterElev[I])) {
+        if (!Fields.Number(Project.Discharge[I], Nth(Msg::FieldDischarge, I)) ||
+            !Fields.Number(Project.TailwaterElev[I], Nth(Msg::FieldTailwater, I))) {
             return false;
         }
     }
     return true;
 }
 
-} // namespace
-
-void ReadProjectFile(std::istream& In, ProjectData& Project, AppState& App) {
-    App.InputError = 0;
-    // Project files are small: read whole, then parse the text. The stream's
-    // own reads turn a failing device (a folder, say) into badbit.
-    std::string Text;
-    char Chunk[4096];
-    while (In.read(Chunk, sizeof Chunk) || In.gcount() > 0) {
-        Text.append(Chunk, static_cast<std::size_t>(In.gcount()));
-    }
-    FieldStream Fields(Text);
-    if (In.bad() || !ReadFields(Fields, Project)) {
+std::string ReadBytes(const ProjectFileBytes& File, ProjectData& Project, AppState& App) {
+    if (!File.Ok) {
         App.InputError = 1;
+        return File.Reason;
     }
+    const std::string Text = ProjectTextAsUtf8(File.Bytes);
+    FieldStream Fields(Text);
+    if (!ReadFields(Fields, Project)) {
+        App.InputError = 1;
+        return Fields.Reason();
+    }
+    return {};
 }
 
-void ReadProjectFile(const std::string& Path, ProjectData& Project, AppState& App) {
+} // namespace
+
+std::string ReadProjectFile(std::istream& In, ProjectData& Project, AppState& App) {
     App.InputError = 0;
-    std::ifstream In(Path, std::ios::binary);
-    if (!In) {
-        App.InputError = 1;
-        return;
-    }
-    ReadProjectFile(In, Project, App);
+    return ReadBytes(ReadProjectStreamBytes(In), Project, App);
+}
+
+std::string ReadProjectFile(const std::string& Path, ProjectData& Project, AppState& App) {
+    App.InputError = 0;
+    return ReadBytes(ReadProjectFileBytes(Path), Project, App);
 }
 
 } // namespace fluvix

@@ -11,9 +11,14 @@ struct AppState;
 // Reads a project file into ProjectData field by field, without resetting it
 // first. Sets InputError to 0 before it starts and to 1 on any failure (cut
 // short, a field that is not a number, an integer out of range, a count beyond
-// capacity, a shape or roughness type outside its enumeration); the fields read
-// before the failure stay.
-void ReadProjectFile(std::istream& In, ProjectData& Project, AppState& App);
-void ReadProjectFile(const std::string& Path, ProjectData& Project, AppState& App);
+// capacity, a shape or roughness type outside its enumeration, a file that is
+// not a regular one or is larger than MaxProjectFileBytes); the fields read
+// before the failure stay. The text is read as UTF-8, or as Windows-1252 when
+// it is not valid UTF-8; a byte-order mark is skipped.
+//
+// Returns why the read failed, naming the line and the field where there is
+// one ("line 7: the discharge of flow 2 is not a number"); empty on success.
+std::string ReadProjectFile(std::istream& In, ProjectData& Project, AppState& App);
+std::string ReadProjectFile(const std::string& Path, ProjectData& Project, AppState& App);
 
 } // namespace fluvix

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "projectfile/ProjectTextEncoding.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,7 +47,8 @@ void AddRecord(std::string& Text, std::initializer_list<std::string> Fields) {
 
 std::string ProjectText(const ProjectData& Project) {
     std::string Text;
-    AddRecord(Text, {'"' + Project.Description + '"', Integer(static_cast<int>(Project.Shape))});
+    AddRecord(Text, {'"' + ProjectTextAsUtf8(Project.Description) + '"',
+                     Integer(static_cast<int>(Project.Shape))});
     AddRecord(Text, {Number(Project.LeftRough), Number(Project.MainRough),
                      Number(Project.RightRough), Integer(static_cast<int>(Project.RoughType))});
     if (Project.Shape == ChannelShape::UserDefined) {

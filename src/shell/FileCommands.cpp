@@ -76,7 +76,7 @@ void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const 
     if (Opened.Ok) {
         AddRecentFile(Ui, Windows, W.App.FileName);
     } else {
-        ShowFileError(Ui, Opened.Message);
+        ShowFileError(Ui, Opened.Message + '\n' + Opened.Detail);
     }
     Windows.SetCaption(CaptionFor(W.App.FileName));
     ReopenProjectForm(Windows);

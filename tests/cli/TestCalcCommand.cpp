@@ -152,9 +152,19 @@ TEST_F(CliRun, RefusedProjectsSayWhyAndWriteNothing) {
         std::string Message;
     };
     const std::vector<Case> Cases = {
-        {"missing file", (Dir / "absent.fvx").string(), "Error reading from the selected file"},
-        {"cut short", Data + "/acceptance/err_cut_short.fvx", fluvix::Msg::ReadFileError},
-        {"six flows", Data + "/acceptance/err_flowcount_six.fvx", fluvix::Msg::ReadFileError},
+        {"missing file", (Dir / "absent.fvx").string(),
+         "fluvix-cli: " + (Dir / "absent.fvx").string() +
+             ": Error reading from the selected file: No such file or directory"},
+        {"cut short", Data + "/acceptance/err_cut_short.fvx",
+         "fluvix-cli: " + Data +
+             "/acceptance/err_cut_short.fvx: Error reading from the selected file: the file "
+             "ends before the depth increment"},
+        {"six flows", Data + "/acceptance/err_flowcount_six.fvx",
+         "fluvix-cli: " + Data +
+             "/acceptance/err_flowcount_six.fvx: Error reading from the selected file: line 5: "
+             "more than 5 flows"},
+        {"a folder", Data,
+         "fluvix-cli: " + Data + ": Error reading from the selected file: Is a directory"},
         {"maximum depth 0", Data + "/acceptance/err_maxdepth_zero.fvx",
          "Entry for Maximum Depth is not a number"},
         {"main roughness 0", WriteProject("r0.fvx", Make("0,0,0,0", "0.001")),

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,12 +187,38 @@ TEST(ProjectFileReader, AcceptsVariantLayouts) {
     }
 }
 
-TEST(ProjectFileReader, KeepsDescriptionBytesAsTheyAre) {
-    const std::string Description = "Line one,\r\nline two\xe9\xff  ";
-    const ReadResult Result = Read("\"" + Description + "\"" + RectangularText.substr(11));
-    EXPECT_EQ(Result.InputError, 0);
-    EXPECT_EQ(Result.Project.Description, Description);
+// A description keeps its line ends and blanks; text that is not valid UTF-8
+// was written in Windows-1252 and arrives as UTF-8.
+TEST(ProjectFileReader, ReadsDescriptionAsUtf8OrWindows1252) {
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Description;
+    } Cases[] = {
+        {"line ends and blanks", "Line one,\r\nline two  ", "Line one,\r\nline two  "},
+        {"UTF-8", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a",
+         "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a"},
+        {"Latin-1", "Caf\xe9 \xff", "Caf\xc3\xa9 \xc3\xbf"},
+        {"Windows-1252 punctuation", "\x93q\x94 \x80 \x96 \x81",
+         "\xe2\x80\x9cq\xe2\x80\x9d \xe2\x82\xac \xe2\x80\x93 \xc2\x81"},
+        {"overlong UTF-8 form", "\xc0\xaf", "\xc3\x80\xc2\xaf"},
+        {"UTF-8 surrogate", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
+        {"cut UTF-8 sequence", "\xe2\x82", "\xc3\xa2\xe2\x80\x9a"},
+    };
+    for (const auto& Case : Cases) {
+        const ReadResult Result = Read("\"" + Case.Bytes + "\"" + RectangularText.substr(11));
+        EXPECT_EQ(Result.InputError, 0) << Case.Name;
+        EXPECT_EQ(Result.Project.Description, Case.Description) << Case.Name;
+    }
     EXPECT_EQ(Read("  Mill, race,1").Project.Description, "Mill");
+}
+
+TEST(ProjectFileReader, SkipsUtf8ByteOrderMark) {
+    const ReadResult Result = Read("\xEF\xBB\xBF" + RectangularText);
+    EXPECT_EQ(Result.InputError, 0);
+    EXPECT_EQ(Result.Project.Description, "Mill race");
+    EXPECT_EQ(fluvix::test::ProjectValues(Result.Project),
+              fluvix::test::ProjectValues(Read(RectangularText).Project));
 }
 
 TEST(ProjectFileReader, ZeroOrNegativeCountsReadNoRecords) {
@@ -307,15 +337,89 @@ TEST(ProjectFileReader, ResetsInputErrorBeforeReading) {
     EXPECT_EQ(App.InputError, 0);
 }
 
-TEST(ProjectFileReader, FailsOnPathThatCannotBeRead) {
-    const std::filesystem::path Temp = std::filesystem::temp_directory_path();
-    for (const std::filesystem::path& Path : {Temp / "fluvix-no-such-folder" / "x.prj", Temp}) {
+// The reason a failed read gives: the line the field starts on and the
+// field's name, or what ends the read.
+TEST(ProjectFileReader, FailureSaysWhereAndWhy) {
+    const struct {
+        std::string Text;
+        std::string Reason;
+    } Cases[] = {
+        {"", "the file is empty"},
+        {"\xEF\xBB\xBF", "the file is empty"},
+        {"\r\n\r\n", "the file ends before the description"},
+        {"\"Mill race,1\r\n", "line 1: the description has no closing quote"},
+        {"\r\n\"Mill\" race,1\r\n",
+         "line 2: the description is followed by text after its closing quote"},
+        {"\"X\",9\r\n", "line 1: the shape is not a whole number from 1 to 3"},
+        {"\"X\",1\r\n0.03,0.03 m,0.03,0\r\n", "line 2: the main channel roughness is not a number"},
+        {"\"X\",1\r\n0.03,0.03,0.03,3\r\n",
+         "line 2: the roughness type is not a whole number from 0 to 2"},
+        {"\"X\",3\r\n0.03,0.03,0.03,0\r\n161,0,1\r\n", "line 3: more than 160 points"},
+        {"\"X\",3\r\n0.03,0.03,0.03,0\r\n-40000,0,1\r\n",
+         "line 3: the point count is not a whole number from -32768 to 160"},
+        {"\"X\",3\r\n0.03,0.03,0.03,0\r\n3,0,9\r\n0,5\r\n4,x\r\n",
+         "line 5: the elevation of point 2 is not a number"},
+        {"\"X\",3\r\n0.03,0.03,0.03,0\r\n3,0,9\r\n0,5\r\n",
+         "the file ends before the station of point 2"},
+        {"\"Two\r\nlines\",2\r\n0.03,0.03,0.03,0\r\n1,2,3\r\n4,5,6\r\n7,\r\n",
+         "line 6: the right side slope is not a number"},
+        {WithFlowRecord("2,0.5,0.01,6"), "line 5: more than 5 flows"},
+        {WithFlowRecord("2,0.5,0.01,2"), "the file ends before the discharge of flow 2"},
+        {"\"X\",1\n0.03,0.03,0.03,0\r1,2,3\n\n\r\n4,5,6\r\n2,0.5,0.01,2\r\n1,2\r\n2,\r\n",
+         "line 9: the tailwater elevation of flow 2 is not a number"},
+    };
+    for (const auto& Case : Cases) {
+        std::istringstream In(Case.Text);
+        fluvix::ProjectData Project;
+        fluvix::AppState App;
+        EXPECT_EQ(fluvix::ReadProjectFile(In, Project, App), Case.Reason) << Case.Text;
+        EXPECT_EQ(App.InputError, 1) << Case.Text;
+    }
+    std::istringstream Good(RectangularText);
+    fluvix::ProjectData Project;
+    fluvix::AppState App;
+    EXPECT_EQ(fluvix::ReadProjectFile(Good, Project, App), "");
+}
+
+// Only a regular file of at most 1 MiB is read: a FIFO without a writer or an
+// endless device must neither block nor be read without end.
+TEST(ProjectFileReader, ReadsOnlyRegularFilesOfProjectSize) {
+    namespace fs = std::filesystem;
+    const fs::path Dir = fs::temp_directory_path() / ("fluvix-reader-" + std::to_string(getpid()));
+    fs::create_directories(Dir);
+    const auto Write = [&](const char* Name, const std::string& Text) {
+        std::ofstream(Dir / Name, std::ios::binary) << Text;
+        return Dir / Name;
+    };
+    const std::string Padded = RectangularText + std::string(1048576 - RectangularText.size(), ' ');
+    const fs::path Fifo = Dir / "fifo";
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path Path;
+        std::string Reason;
+    } Cases[] = {
+        {Dir / "absent" / "x.fvx", "No such file or directory"},
+        {Dir, "Is a directory"},
+        {Fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {Write("big.fvx", Padded + " "),
+         "the file is 1048577 bytes, more than the 1048576 a project file may have"},
+        {Write("full.fvx", Padded), ""},
+    };
+    for (const auto& Case : Cases) {
         fluvix::ProjectData Project = Marked();
         fluvix::AppState App;
-        fluvix::ReadProjectFile(Path.string(), Project, App);
-        EXPECT_EQ(App.InputError, 1) << Path;
-        EXPECT_EQ(Project.Description, "old") << Path;
+        EXPECT_EQ(fluvix::ReadProjectFile(Case.Path.string(), Project, App), Case.Reason)
+            << Case.Path;
+        EXPECT_EQ(App.InputError, Case.Reason.empty() ? 0 : 1) << Case.Path;
+        EXPECT_EQ(Project.Description, Case.Reason.empty() ? "Mill race" : "old") << Case.Path;
     }
+    std::istringstream Endless(Padded + " ");
+    fluvix::ProjectData Project;
+    fluvix::AppState App;
+    EXPECT_EQ(fluvix::ReadProjectFile(Endless, Project, App),
+              "the file is larger than the 1048576 bytes a project file may have");
+    fs::remove_all(Dir);
 }
 
 } // namespace

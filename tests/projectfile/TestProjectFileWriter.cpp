@@ -89,6 +89,13 @@ fluvix::ProjectData UserDefined() {
     return P;
 }
 
+// Bytes that are not UTF-8 came from a Windows-1252 file.
+fluvix::ProjectData Latin1Description() {
+    fluvix::ProjectData P = Rectangular();
+    P.Description = "Caf\xe9 \x80";
+    return P;
+}
+
 fluvix::ProjectData WithoutPoints() {
     fluvix::ProjectData P = UserDefined();
     P.PointCount = 0;
@@ -111,6 +118,7 @@ TEST(ProjectFileWriter, WritesTheRecordsOfEachShape) {
                         "101.55,100,101.85\r\n1.5,1.5e+20\r\n3,0.2,1e-07,1\r\n25,102.36\r\n"},
         {UserDefined(), "\"\",3\r\n0.045,0.028,0.05,2\r\n3,0.00001,8\r\n0,10\r\n2,7.5\r\n"
                         "-1.25,1e+15\r\n3,0.2,0.0008,-1\r\n"},
+        {Latin1Description(), "\"Caf\xc3\xa9 \xe2\x82\xac\"" + RectangularText.substr(11)},
         {WithoutPoints(), "\"\",3\r\n0.045,0.028,0.05,2\r\n0,0.00001,8\r\n3,0.2,0.0008,-1\r\n"},
     };
     for (const auto& Case : Cases) {
@@ -159,7 +167,7 @@ fluvix::ProjectData AwkwardProject(ChannelShape Shape) {
     std::size_t Next = 0;
     auto Value = [&Next] { return Awkward[Next++ % std::size(Awkward)]; };
     fluvix::ProjectData P;
-    P.Description = "Awkward, \xe9 values";
+    P.Description = "Awkward, \xc3\xa9 values";
     P.Shape = Shape;
     P.RoughType = RoughnessType::Darcy;
     for (double* Field :

@@ -103,7 +103,8 @@ TEST_F(FileCommandsTest, ReadErrorLeavesAnEmptyUntitledProjectAndTheListAlone) {
     QFile::remove(QString::fromStdString(Path));
     Item("SavedFiles_0")->trigger();
     ASSERT_EQ(Ui.Messages.size(), 1u);
-    EXPECT_EQ(Ui.Messages[0].Text, "Error reading from the selected file");
+    EXPECT_EQ(Ui.Messages[0].Text,
+              "Error reading from the selected file\nNo such file or directory");
     EXPECT_EQ(Ui.Messages[0].Title, "File Error");
     EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Stop);
     EXPECT_EQ(W->App.FileName, "");
