@@ -5,9 +5,10 @@
 namespace fluvix {
 
 // Colours of the drawing palette. Foreground is the picture's own text colour
-// (the window-text colour on screen, black on paper); the others are the
-// palette indices the plots name.
+// (the window-text colour on screen, black on paper) and Background the
+// colour Clear fills with; the others are the palette indices the plots name.
 enum class PaletteColour {
+    Background = -2,
     Foreground = -1,
     Black = 0,
     Green = 2,
@@ -36,6 +37,8 @@ class DrawSurface {
     virtual void Line(double X1, double Y1, double X2, double Y2, PaletteColour Colour) = 0;
     // An unfilled rectangle in the current pen.
     virtual void Box(double X1, double Y1, double X2, double Y2) = 0;
+    // A rectangle filled with Colour and no outline; leaves the pen as it is.
+    virtual void FillBox(double X1, double Y1, double X2, double Y2, PaletteColour Colour) = 0;
     // Pen width in device pixels (1, 2, 4 or 5).
     virtual void SetLineWidth(int Pixels) = 0;
     virtual void SetLineStyle(LineStyle Style) = 0;

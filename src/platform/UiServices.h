@@ -45,6 +45,9 @@ class UiServices {
     // Shows the printer dialog; when the user confirms, runs Job on the
     // printer chosen. Every document the job ends goes to the same printer or file.
     virtual PrintOutcome Print(const DrawJob& Job) = 0;
+    // Shows Job's pages in a print preview, whose own buttons set up the
+    // page, zoom and print. Printed when the user printed from it.
+    virtual PrintOutcome PrintPreview(const DrawJob& Job) = 0;
 
     // The per-user settings store; nothing when the key holds no value.
     virtual std::optional<std::string> ReadSetting(const std::string& Application,

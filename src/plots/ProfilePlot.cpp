@@ -1,5 +1,6 @@
 #include "plots/ProfilePlot.h"
 
+#include "plots/AxisTitles.h"
 #include "plots/PlotAxes.h"
 #include "plots/PlotMappings.h"
 #include "plots/PlotText.h"
@@ -7,6 +8,20 @@
 #include <cmath>
 
 namespace fluvix {
+
+namespace {
+
+// The legend's entries below "Normal" and "Critical": a swatch of the water
+// surface's colour and one of the bed's weight, each 30 wide like the line
+// samples above them, so that the plot's own lines stay the only lines.
+void DrawLegendAdditions(DrawSurface& S, double Lx, double Ly) {
+    S.FillBox(Lx + 5, Ly + 139, Lx + 35, Ly + 141, PaletteColour::LightBlue);
+    S.FillBox(Lx + 5, Ly + 188, Lx + 35, Ly + 192, PaletteColour::Foreground);
+    PrintAt(S, Lx + 50, Ly + 120, "Water surface");
+    PrintAt(S, Lx + 50, Ly + 170, "Bed");
+}
+
+} // namespace
 
 bool ProfileDrawable(const ProfileSet& G, const ProjectData& D, std::int16_t Flow) {
     if (Flow < 1 || Flow > D.FlowCount || Flow > MaxFlows) {
@@ -73,11 +88,12 @@ void DrawProfilePlot(DrawSurface& S, PlotState& P, const ProfileSet& G, const Pr
 
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Black);
-    S.Box(Lx, Ly, Lx + 150, Ly + 130);
+    S.Box(Lx, Ly, Lx + 150, Ly + 230);
 
     S.SetForeColour(PaletteColour::Foreground);
     PrintAt(S, Lx + 50, Ly + 20, "Normal");
     PrintAt(S, Lx + 50, Ly + 70, "Critical");
+    DrawLegendAdditions(S, Lx, Ly);
 
     S.SetLineWidth(2);
     S.SetForeColour(PaletteColour::LightBlue);
@@ -87,7 +103,10 @@ void DrawProfilePlot(DrawSurface& S, PlotState& P, const ProfileSet& G, const Pr
     }
 
     S.SetForeColour(PaletteColour::Foreground);
-    PrintAt(S, 50, 50, "Flow Description : " + G.ProfileType[Flow]);
+    const std::string Title = "Flow Description : " + G.ProfileType[Flow];
+    PrintAt(S, 50, 50, Title);
+    PrintAt(S, 50 + S.TextWidth(Title + "    "), 50, DischargeNote(D.Discharge[Flow]));
+    DrawElevationStationTitles(S);
 }
 
 double WSElevAtStation(const ProfileSet& G, std::int16_t Flow, double Station) {

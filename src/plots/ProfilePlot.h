@@ -24,7 +24,9 @@ void SetProfileAxes(PlotState& P, const ProfileSet& G, const ProjectData& D, std
 double ProfileLegendTop(const PlotState& P, const ProfileSet& G, std::int16_t Flow);
 
 // Draws the profile of flow Flow over what S holds: axes, bed, normal- and
-// critical-depth lines with the legend, water surface and title. Sets
+// critical-depth lines with the legend (which also names the water surface
+// and the bed), water surface, title with the flow's discharge note and the
+// axis titles. Sets
 // DrawnFlow and the axis values in P. A flow that is not ProfileDrawable (no
 // flows at all, say) draws nothing and sets ProfileLength to 0, so that no
 // read-out picks a station on a profile that is not shown.

@@ -1,6 +1,7 @@
 #include "plots/SectionPlot.h"
 
 #include "model/NumberText.h"
+#include "plots/AxisTitles.h"
 #include "plots/PlotAxes.h"
 #include "plots/PlotMappings.h"
 #include "plots/PlotText.h"
@@ -66,7 +67,7 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
         S.Line(SectionStaToX(O, P.LeftWaterEdge), Y, SectionStaToX(O, P.RightWaterEdge), Y);
     }
     S.SetForeColour(PaletteColour::Foreground);
-    PrintAt(S, 400, Y - 30, SectionReadoutLabel(P, A));
+    PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(P, A));
     S.SetLineWidth(1);
     DrawBankMarks(S, O);
 }
@@ -77,6 +78,7 @@ void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A) {
     } else {
         DrawSectionWithWater(S, P, A);
     }
+    DrawElevationStationTitles(S);
 }
 
 bool FindWaterEdges(PlotState& P) {

@@ -13,13 +13,14 @@ namespace fluvix {
 void DrawSectionPlot(DrawSurface& S, PlotState& P);
 
 // The section raised by SectionRaise with the water surface at ReadoutWSElev
-// and the read-out label for XSPlotSource; sets the elevation axis and the
+// and the read-out label for XSPlotSource on a background of the picture's
+// colour; sets the elevation axis and the
 // water edges. Without a wet point or without outline width no water line
 // is drawn.
 void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A);
 
 // What the cross-section window draws when it loads: DrawSectionPlot for
-// XSPlotSource 0, otherwise DrawSectionWithWater.
+// XSPlotSource 0, otherwise DrawSectionWithWater; then the axis titles.
 void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A);
 
 // The outermost stations where the water at ReadoutWSElev meets the raised

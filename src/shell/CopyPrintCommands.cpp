@@ -28,6 +28,24 @@ void CopyPicture(UiServices& Ui, ShellWindows& Windows, ResultWindow Window, con
     Ui.SetClipboardPicture(Size.Width, Size.Height, Draw);
 }
 
+// What Print sends and the preview shows: the current view's documents,
+// dated when the command starts.
+DrawJob CurrentViewJob(Workspace& W, UiServices& Ui) {
+    const PrintDate Today = Ui.Today();
+    return [&W, &Ui, Today](DrawSurface& Printer) {
+        Ui.SetBusy(true);
+        PrintCurrentView(Printer, W, Today);
+        Ui.SetBusy(false);
+    };
+}
+
+void ReportPrintFailure(UiServices& Ui, PrintOutcome Outcome) {
+    if (Outcome == PrintOutcome::Failed) {
+        Ui.ShowMessage(Msg::PrintFailed, Msg::PrintErrorTitle, MessageIcon::Stop,
+                       MessageButtons::Ok);
+    }
+}
+
 } // namespace
 
 void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
@@ -56,16 +74,11 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
 }
 
 void Print(Workspace& W, UiServices& Ui) {
-    const PrintDate Today = Ui.Today();
-    const PrintOutcome Outcome = Ui.Print([&](DrawSurface& Printer) {
-        Ui.SetBusy(true);
-        PrintCurrentView(Printer, W, Today);
-        Ui.SetBusy(false);
-    });
-    if (Outcome == PrintOutcome::Failed) {
-        Ui.ShowMessage(Msg::PrintFailed, Msg::PrintErrorTitle, MessageIcon::Stop,
-                       MessageButtons::Ok);
-    }
+    ReportPrintFailure(Ui, Ui.Print(CurrentViewJob(W, Ui)));
+}
+
+void PrintPreview(Workspace& W, UiServices& Ui) {
+    ReportPrintFailure(Ui, Ui.PrintPreview(CurrentViewJob(W, Ui)));
 }
 
 } // namespace fluvix::Command

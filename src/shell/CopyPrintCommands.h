@@ -20,5 +20,9 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 // fails is reported in a "Print Error" box.
 void Print(Workspace& W, UiServices& Ui);
 
+// The same documents as Print in a print preview, from which the user may
+// set up the page and print; a job that fails is reported as Print does.
+void PrintPreview(Workspace& W, UiServices& Ui);
+
 } // namespace Command
 } // namespace fluvix

@@ -17,6 +17,7 @@
 #include "shell/ScreenSize.h"
 #include "shell/ShellGeometry.h"
 #include "shell/ToolbarStrip.h"
+#include "shell/WindowMenu.h"
 #include "shell/help/HelpViewer.h"
 #include "tables/windows/GVFTabWindow.h"
 #include "tables/windows/RatTabWindow.h"
@@ -121,6 +122,10 @@ void MainWindow::ConnectCommands() {
     Bind(Menu.RatPlot, [this] { Command::ViewRatingPlot(W, *this); });
     Bind(Menu.ProfTab, [this] { Command::ViewProfileTable(W, Ui, *this); });
     Bind(Menu.ProfPlot, [this] { Command::ViewProfilePlot(W, Ui, *this); });
+    Bind(Menu.Tile, [this] { Mdi->tileSubWindows(); });
+    Bind(Menu.Cascade, [this] { Mdi->cascadeSubWindows(); });
+    connect(Menu.Window, &QMenu::aboutToShow, this,
+            [this] { ListOpenWindows(*Menu.Window, *Mdi); });
     Bind(Menu.HelpCon, [this] { ShowHelpContents(this); });
     Bind(Menu.HelpSer, [this] { ShowHelpSearch(this); });
     Bind(Menu.About, [this] { OpenAbout(this); });
@@ -136,6 +141,10 @@ void MainWindow::ConnectCommands() {
     addAction(PrintAction);
     Bind(CopyAction, [this] { Command::Copy(W, Ui, *this); });
     Bind(PrintAction, [this] { Command::Print(W, Ui); });
+    Bind(Menu.PrintPreview, [this] { Command::PrintPreview(W, Ui); });
+    // The print button's context menu offers the preview too.
+    Strip->Button(PrintButton)->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Strip->Button(PrintButton)->addAction(Menu.PrintPreview);
 
     auto Click = [this](int Index, auto Handler) {
         connect(Strip->Button(Index), &QAbstractButton::clicked, this, Handler);
@@ -396,6 +405,8 @@ void MainWindow::ApplyViewMode(const ViewModeLayout& Layout) {
     };
     EnableMenu(Menu.File, Layout.FileMenu);
     EnableMenu(Menu.View, Layout.ViewMenu);
+    // The result windows are the ones to arrange and pick.
+    EnableMenu(Menu.Window, Layout.ViewMenu);
     Menu.CalcRes->setEnabled(Layout.CalcRes);
     Menu.BackInpt->setEnabled(Layout.BackInpt);
     CopyAction->setEnabled(Layout.CopyAndPrint);

@@ -51,6 +51,13 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.RatPlot = NewItem(M.View, "Rating &Curve Plot", "RatPlot");
     M.ProfTab = NewItem(M.View, "Profile &Table", "ProfTab");
     M.ProfPlot = NewItem(M.View, "&Profile Plot", "ProfPlot");
+    M.View->addSeparator();
+    M.PrintPreview = NewItem(M.View, "Print Pre&view…", "PrintPreview");
+
+    M.Window = NewMenu(Bar, "&Window", "WindowMenu");
+    M.Tile = NewItem(M.Window, "&Tile", "Tile");
+    M.Cascade = NewItem(M.Window, "&Cascade", "Cascade");
+    M.Window->addSeparator();
 
     M.Help = NewMenu(Bar, "&Help", "HelpMenu");
     M.HelpCon = NewItem(M.Help, "&Contents", "HelpCon", QKeySequence(Qt::Key_F1));

@@ -12,11 +12,16 @@ namespace fluvix {
 // items, each QAction named as the program names it (New, Open, Save,
 // SaveAs, sep6, SavedFiles_0 .. SavedFiles_3, Exit, CalcRes, BackInpt,
 // RatTab, RatPlot, ProfTab, ProfPlot, HelpCon, HelpSer, About). The
-// separator sep6 and the recent-file items start hidden.
+// separator sep6 and the recent-file items start hidden. Below the views,
+// the View menu offers what acts on the current view beyond Copy and Print
+// (PrintPreview), since the File menu is closed in results mode. The
+// "&Window" menu (WindowMenu) before Help holds Tile and Cascade and a
+// separator, below which the main window lists its open windows.
 struct ShellMenus {
     QMenu* File = nullptr;
     QMenu* Go = nullptr;
     QMenu* View = nullptr;
+    QMenu* Window = nullptr;
     QMenu* Help = nullptr;
     QAction* New = nullptr;
     QAction* Open = nullptr;
@@ -31,6 +36,9 @@ struct ShellMenus {
     QAction* RatPlot = nullptr;
     QAction* ProfTab = nullptr;
     QAction* ProfPlot = nullptr;
+    QAction* PrintPreview = nullptr;
+    QAction* Tile = nullptr;
+    QAction* Cascade = nullptr;
     QAction* HelpCon = nullptr;
     QAction* HelpSer = nullptr;
     QAction* About = nullptr;

@@ -1,5 +1,6 @@
 #include "plots/ProfilePlot.h"
 
+#include "plots/AxisTitles.h"
 #include "plots/PlotOps.h"
 
 #include <gtest/gtest.h>
@@ -99,13 +100,62 @@ TEST_F(MildNormal, LegendGoesLowWhenTheDownstreamWaterIsHigh) {
         DrawProfilePlot(Surface, P, G, D, 1);
         const auto Boxes = Surface.OfKind(DrawOp::Kind::Box);
         ASSERT_EQ(Boxes.size(), 1u);
-        EXPECT_EQ(Coords(Boxes[0]), (std::vector<double>{820, R.Top, 970, R.Top + 130}));
+        EXPECT_EQ(Coords(Boxes[0]), (std::vector<double>{820, R.Top, 970, R.Top + 230}));
         EXPECT_EQ(Boxes[0].Colour, PaletteColour::Black);
         EXPECT_EQ(Boxes[0].Style, LineStyle::Solid);
         EXPECT_EQ(Boxes[0].Width, 1);
         EXPECT_EQ(OnlyText(Surface, "Normal").Y1, R.Top + 20);
         EXPECT_EQ(OnlyText(Surface, "Normal").X1, 870);
         EXPECT_EQ(OnlyText(Surface, "Critical").Y1, R.Top + 70);
+    }
+}
+
+TEST_F(MildNormal, NotesNameTheDischargeTheLegendLinesAndTheAxes) {
+    D.Discharge[1] = 90;
+    DrawProfilePlot(S, P, G, D, 1);
+    // The downstream water at 11.5 lies above the middle: the legend is low.
+    struct Row {
+        const char* Text;
+        double X, Y;
+    };
+    const double TitleEnd = 50 + S.TextWidth("Flow Description : Mild - Normal    ");
+    const Row Rows[] = {
+        {"Q = 90 cms", TitleEnd, 50},
+        {"Water surface", 870, 790},
+        {"Bed", 870, 840},
+        {"Elevation (m)", 10, 140},
+        {"Station (m)", 500 - S.TextWidth("Station (m)") / 2, 960 - S.TextHeight("") / 2},
+    };
+    for (const Row& R : Rows) {
+        const DrawOp Text = OnlyText(S, R.Text);
+        EXPECT_EQ(Text.X1, R.X) << R.Text;
+        EXPECT_EQ(Text.Y1, R.Y) << R.Text;
+        EXPECT_EQ(Text.Colour, PaletteColour::Foreground) << R.Text;
+    }
+    for (const char* Title : {"Elevation (m)", "Station (m)"}) {
+        EXPECT_TRUE(test::OnBackground(S, Title)) << Title;
+    }
+
+    // The new entries show swatches inside the grown box, not lines.
+    const auto Swatches = S.OfKind(DrawOp::Kind::Fill);
+    ASSERT_GE(Swatches.size(), 2u);
+    EXPECT_EQ(Coords(Swatches[0]), (std::vector<double>{825, 809, 855, 811}));
+    EXPECT_EQ(Swatches[0].Colour, PaletteColour::LightBlue);
+    EXPECT_EQ(Coords(Swatches[1]), (std::vector<double>{825, 858, 855, 862}));
+    EXPECT_EQ(Swatches[1].Colour, PaletteColour::Foreground);
+}
+
+TEST(DischargeNote, ShortestExactDecimal) {
+    struct Row {
+        double Q;
+        const char* Text;
+    };
+    const Row Rows[] = {{90, "Q = 90 cms"},
+                        {12.5, "Q = 12.5 cms"},
+                        {0.1, "Q = 0.1 cms"},
+                        {1234.5678, "Q = 1234.5678 cms"}};
+    for (const Row& R : Rows) {
+        EXPECT_EQ(DischargeNote(R.Q), R.Text) << R.Q;
     }
 }
 

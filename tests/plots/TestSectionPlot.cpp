@@ -146,6 +146,8 @@ TEST(DrawSectionWithWater, WaterLineAndRatingLabel) {
     EXPECT_EQ(Label.Y1, 420);
     EXPECT_EQ(Label.Colour, PaletteColour::Foreground);
     EXPECT_EQ(LinesIn(S, PaletteColour::Green, 1).size(), 5u);
+    // The grid and the water line run under the label, not through it.
+    EXPECT_TRUE(test::OnBackground(S, "WS Elev = 8.50 at Q: 25.0"));
 }
 
 TEST(DrawSectionWithWater, RaisedSectionFromTheProfile) {
@@ -205,6 +207,26 @@ TEST(DrawSectionWindow, ProjectFormOpeningDrawsNoWater) {
     EXPECT_TRUE(LinesIn(S, PaletteColour::LightBlue, 4).empty());
     EXPECT_TRUE(S.TextsEqual("WS Elev = 8.50").empty());
     EXPECT_EQ(P.ElevAxisMax, 11);
+}
+
+TEST(DrawSectionWindow, AxisTitlesOnABackgroundWithAndWithoutWater) {
+    for (std::int16_t Source : {0, 1, 2}) {
+        PlotState P;
+        P.Outline = Vee();
+        P.ReadoutWSElev = 8.5;
+        AppState A;
+        A.XSPlotSource = Source;
+        RecordingSurface S;
+        DrawSectionWindow(S, P, A);
+        const DrawOp Elevation = OnlyText(S, "Elevation (m)");
+        EXPECT_EQ(Elevation.X1, 10) << Source;
+        EXPECT_EQ(Elevation.Y1, 140) << Source;
+        const DrawOp Station = OnlyText(S, "Station (m)");
+        EXPECT_EQ(Station.X1 + S.TextWidth("Station (m)") / 2, 500) << Source;
+        EXPECT_EQ(Station.Y1 + S.TextHeight("") / 2, 960) << Source;
+        EXPECT_TRUE(test::OnBackground(S, "Elevation (m)")) << Source;
+        EXPECT_TRUE(test::OnBackground(S, "Station (m)")) << Source;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,39 @@ TEST_P(PrintViews, PrintsTheDocumentsOfTheCurrentView) {
     EXPECT_FALSE(Ui.Busy);
 }
 
+// The op as text, so that two op lists compare in one expectation.
+std::string Describe(const DrawOp& Op) {
+    std::ostringstream Out;
+    Out << static_cast<int>(Op.Type) << ' ' << Op.X1 << ' ' << Op.Y1 << ' ' << Op.X2 << ' ' << Op.Y2
+        << ' ' << Op.Text << ' ' << Op.Width << ' ' << static_cast<int>(Op.Style) << ' '
+        << static_cast<int>(Op.Colour) << ' ' << Op.FontName << ' ' << Op.FontPoints << ' '
+        << Op.Bold << ' ' << static_cast<int>(Op.Orientation);
+    return Out.str();
+}
+
+std::vector<std::string> Described(const RecordingSurface& S) {
+    std::vector<std::string> Ops;
+    for (const DrawOp& Op : S.Ops) {
+        Ops.push_back(Describe(Op));
+    }
+    return Ops;
+}
+
+TEST_P(PrintViews, PreviewShowsThePagesPrintSends) {
+    const PrintCase& C = GetParam();
+    CalculateExample("mill-race-floodplain.fvx");
+    Item(C.View)->trigger();
+    Item("PrintPreview")->trigger();
+    EXPECT_EQ(Ui.PreviewRequests, 1);
+    EXPECT_EQ(Ui.PrintRequests, 0);
+    Ui.AnswerNextPrint(PrintOutcome::Printed);
+    Item("Print")->trigger();
+    EXPECT_FALSE(Ui.Printer.Ops.empty());
+    EXPECT_EQ(Described(Ui.Preview), Described(Ui.Printer));
+    EXPECT_TRUE(Ui.Messages.empty());
+    EXPECT_FALSE(Ui.Busy);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shell, PrintViews,
     ::testing::Values(
@@ -159,6 +193,14 @@ TEST_F(ShellTest, ProfilePlotsPrintTwoFlowsAPage) {
     // Each flow's plot has its legend; the second page holds only flow 3's.
     EXPECT_EQ(CountTexts(Docs[0], "Normal"), 2);
     EXPECT_EQ(CountTexts(Docs[1], "Normal"), 1);
+}
+
+TEST_F(ShellTest, PreviewIsOfferedOnlyInResultsModeAndOnThePrintButton) {
+    EXPECT_FALSE(Item("PrintPreview")->isEnabled());
+    CalculateExample("mill-race-floodplain.fvx");
+    EXPECT_TRUE(Item("PrintPreview")->isEnabled());
+    EXPECT_TRUE(Button(PrintButton)->actions().contains(Item("PrintPreview")));
+    EXPECT_EQ(Button(PrintButton)->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 TEST_F(ShellTest, CancelledPrintPrintsNothingAndAFailedOneIsReported) {

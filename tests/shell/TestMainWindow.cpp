@@ -347,5 +347,53 @@ TEST(AboutBox, NamesTheProgramVersionDateAndMakers) {
     EXPECT_EQ(Box.result(), QDialog::Accepted);
 }
 
+// The window items below the Window menu's separator: caption and check.
+std::vector<std::pair<QString, bool>> ListedWindows(QMenu& Menu) {
+    emit Menu.aboutToShow();
+    std::vector<std::pair<QString, bool>> Listed;
+    bool Below = false;
+    for (QAction* Item : Menu.actions()) {
+        if (Below) {
+            Listed.emplace_back(Item->text(), Item->isChecked());
+        }
+        Below = Below || Item->isSeparator();
+    }
+    return Listed;
+}
+
+TEST_F(ShellTest, WindowMenuArrangesAndPicksTheOpenResultWindows) {
+    QMenu& Menu = *Main->Menus().Window;
+    EXPECT_EQ(Menu.title(), "&Window");
+    EXPECT_FALSE(Menu.menuAction()->isEnabled());
+    EXPECT_FALSE(Item("Tile")->isEnabled());
+
+    CalculateExample("mill-race-floodplain.fvx");
+    Item("RatPlot")->trigger();
+    EXPECT_TRUE(Menu.menuAction()->isEnabled());
+    using Listing = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(ListedWindows(Menu), (Listing{{"Rating CurveTable", false}, {"Rating Curve", true}}));
+
+    // Choosing a window brings it to the front; listing again does not repeat items.
+    QAction* Table = nullptr;
+    for (QAction* A : Menu.actions()) {
+        Table = A->text() == "Rating CurveTable" ? A : Table;
+    }
+    ASSERT_NE(Table, nullptr);
+    Table->trigger();
+    EXPECT_EQ(Main->Area().activeSubWindow()->widget(), Main->Result(ResultWindow::RatingTable));
+    EXPECT_EQ(ListedWindows(Menu), (Listing{{"Rating CurveTable", true}, {"Rating Curve", false}}));
+
+    // Tiled, the two windows share the area side by side; cascaded, they overlap.
+    Item("Tile")->trigger();
+    const QList<QMdiSubWindow*> Frames = Main->Area().subWindowList();
+    ASSERT_EQ(Frames.size(), 2);
+    EXPECT_FALSE(Frames[0]->geometry().intersects(Frames[1]->geometry()));
+    Item("Cascade")->trigger();
+    EXPECT_TRUE(Frames[0]->geometry().intersects(Frames[1]->geometry()));
+
+    Item("BackInpt")->trigger();
+    EXPECT_FALSE(Menu.menuAction()->isEnabled());
+}
+
 } // namespace
 } // namespace fluvix::test

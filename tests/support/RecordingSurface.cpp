@@ -50,6 +50,16 @@ void RecordingSurface::Box(double X1, double Y1, double X2, double Y2) {
     Ops.push_back(Op);
 }
 
+void RecordingSurface::FillBox(double X1, double Y1, double X2, double Y2, PaletteColour C) {
+    DrawOp Op = Stamp(DrawOp::Kind::Fill);
+    Op.X1 = X1;
+    Op.Y1 = Y1;
+    Op.X2 = X2;
+    Op.Y2 = Y2;
+    Op.Colour = C;
+    Ops.push_back(Op);
+}
+
 void RecordingSurface::SetPosition(double NewX, double NewY) {
     X = NewX;
     Y = NewY;

@@ -9,7 +9,7 @@ namespace fluvix::test {
 
 // One call on the surface with the state in force when it was made.
 struct DrawOp {
-    enum class Kind { Scale, Clear, Line, Box, Text, NewLine, Orientation, EndDocument };
+    enum class Kind { Scale, Clear, Line, Box, Fill, Text, NewLine, Orientation, EndDocument };
     Kind Type = Kind::Line;
     double X1 = 0, Y1 = 0, X2 = 0,
            Y2 = 0; // Line/Box corners; Text position in X1, Y1; Scale in X1, Y1
@@ -32,6 +32,8 @@ class RecordingSurface : public DrawSurface {
     void Line(double X1, double Y1, double X2, double Y2) override;
     void Line(double X1, double Y1, double X2, double Y2, PaletteColour Colour) override;
     void Box(double X1, double Y1, double X2, double Y2) override;
+    // Recorded as a Fill op in Colour.
+    void FillBox(double X1, double Y1, double X2, double Y2, PaletteColour Colour) override;
     void SetLineWidth(int Pixels) override { Width = Pixels; }
     void SetLineStyle(LineStyle S) override { Style = S; }
     void SetForeColour(PaletteColour C) override { Colour = C; }

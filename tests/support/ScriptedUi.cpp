@@ -53,6 +53,12 @@ void ScriptedUi::SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& D
     Draw(Picture);
 }
 
+PrintOutcome ScriptedUi::PrintPreview(const DrawJob& Job) {
+    ++PreviewRequests;
+    Job(Preview);
+    return PrintOutcome::Cancelled;
+}
+
 PrintOutcome ScriptedUi::Print(const DrawJob& Job) {
     ++PrintRequests;
     if (PrintAnswers.empty()) {

@@ -40,6 +40,9 @@ class ScriptedUi : public UiServices {
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;
     PrintOutcome Print(const DrawJob& Job) override;
+    // Paints the job on Preview and answers Cancelled, as a preview closed
+    // without printing does.
+    PrintOutcome PrintPreview(const DrawJob& Job) override;
     std::optional<std::string> ReadSetting(const std::string& Application,
                                            const std::string& Section,
                                            const std::string& Key) override;
@@ -57,6 +60,8 @@ class ScriptedUi : public UiServices {
     RecordingSurface Picture; // the last picture put on the clipboard
     RecordingSurface Printer; // every print job that was printed, in order
     int PrintRequests = 0;
+    RecordingSurface Preview; // every job shown in a print preview, in order
+    int PreviewRequests = 0;
     std::map<std::string, std::string> Settings; // "Application/Section/Key" -> value
     int BusyCalls = 0;
     bool Busy = false;

@@ -127,6 +127,8 @@ QColor QtSurface::PaletteToQColor(PaletteColour C) const {
     switch (C) {
     case PaletteColour::Foreground:
         return ForegroundColour;
+    case PaletteColour::Background:
+        return BackgroundColour;
     case PaletteColour::Black:
         return {0, 0, 0};
     case PaletteColour::Green:
@@ -185,6 +187,18 @@ void QtSurface::Box(double X1, double Y1, double X2, double Y2) {
     Painter.setPen(MakePen(PaletteToQColor(Colour), Pen, Qt::SquareCap, Qt::MiterJoin));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(QRectF(ToDevice(X1, Y1, Pen), ToDevice(X2, Y2, Pen)).normalized());
+}
+
+void QtSurface::FillBox(double X1, double Y1, double X2, double Y2, PaletteColour C) {
+    if (!Finite(X1, Y1, X2, Y2) || !BeginDrawing()) {
+        return;
+    }
+    const QRectF A = Area();
+    const QPointF First(A.left() + X1 * A.width() / ScaleWidth,
+                        A.top() + Y1 * A.height() / ScaleHeight);
+    const QPointF Second(A.left() + X2 * A.width() / ScaleWidth,
+                         A.top() + Y2 * A.height() / ScaleHeight);
+    Painter.fillRect(QRectF(First, Second).normalized(), PaletteToQColor(C));
 }
 
 void QtSurface::SetLineWidth(int Pixels) {

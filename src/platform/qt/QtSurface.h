@@ -39,6 +39,7 @@ class QtSurface : public DrawSurface {
     void Line(double X1, double Y1, double X2, double Y2) override;
     void Line(double X1, double Y1, double X2, double Y2, PaletteColour Colour) override;
     void Box(double X1, double Y1, double X2, double Y2) override;
+    void FillBox(double X1, double Y1, double X2, double Y2, PaletteColour Colour) override;
     void SetLineWidth(int Pixels) override;
     void SetLineStyle(LineStyle Style) override;
     void SetForeColour(PaletteColour Colour) override;

@@ -32,6 +32,9 @@ class ScaleKeeper : public DrawSurface {
         Inner.Line(X1, Y1, X2, Y2, Colour);
     }
     void Box(double X1, double Y1, double X2, double Y2) override { Inner.Box(X1, Y1, X2, Y2); }
+    void FillBox(double X1, double Y1, double X2, double Y2, PaletteColour Colour) override {
+        Inner.FillBox(X1, Y1, X2, Y2, Colour);
+    }
     void SetLineWidth(int Pixels) override { Inner.SetLineWidth(Pixels); }
     void SetLineStyle(LineStyle Style) override { Inner.SetLineStyle(Style); }
     void SetForeColour(PaletteColour Colour) override { Inner.SetForeColour(Colour); }

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStringList>
 
@@ -164,6 +165,26 @@ PrintOutcome QtUiServices::Print(const DrawJob& Job) {
 bool QtUiServices::ChoosePrinter(QPrinter& Printer) {
     QPrintDialog Dialog(&Printer, Window);
     return Dialog.exec() == QDialog::Accepted;
+}
+
+PrintOutcome QtUiServices::PrintPreview(const DrawJob& Job) {
+    QPrinter Printer(QPrinter::HighResolution);
+    QPrintPreviewDialog Preview(&Printer, Window);
+    // The dialog paints the pages each time its zoom or page setup changes,
+    // and once more on the printer when the user prints from it.
+    bool Failed = false;
+    QObject::connect(&Preview, &QPrintPreviewDialog::paintRequested, &Preview,
+                     [&Job, &Failed](QPrinter* Target) {
+                         Failed = PrintOn(*Target, Job) == PrintOutcome::Failed;
+                     });
+    if (!RunPreview(Preview)) {
+        return PrintOutcome::Cancelled;
+    }
+    return Failed ? PrintOutcome::Failed : PrintOutcome::Printed;
+}
+
+bool QtUiServices::RunPreview(QPrintPreviewDialog& Preview) {
+    return Preview.exec() == QDialog::Accepted;
 }
 
 PrintOutcome QtUiServices::PrintOn(QPrinter& Printer, const DrawJob& Job) {

@@ -9,6 +9,7 @@
 
 class QMessageBox;
 class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace fluvix {
@@ -50,6 +51,7 @@ class QtUiServices : public UiServices {
     std::string ClipboardText() override;
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;
     PrintOutcome Print(const DrawJob& Job) override;
+    PrintOutcome PrintPreview(const DrawJob& Job) override;
     std::optional<std::string> ReadSetting(const std::string& Application,
                                            const std::string& Section,
                                            const std::string& Key) override;
@@ -64,6 +66,8 @@ class QtUiServices : public UiServices {
   protected:
     // Shows the printer dialog for Printer; false when the user cancels.
     virtual bool ChoosePrinter(QPrinter& Printer);
+    // Runs the preview dialog; true when the user printed from it.
+    virtual bool RunPreview(QPrintPreviewDialog& Preview);
 
   private:
     QWidget* Window;

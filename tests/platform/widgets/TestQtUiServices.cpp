@@ -4,12 +4,15 @@
 #include "platform/widgets/FileFilters.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -236,6 +239,35 @@ TEST(FileFilters, ExtensionOfTheChosenFilter) {
     for (const Case& C : Cases) {
         EXPECT_EQ(WithFilterExtension(C.Path, C.Filter), C.Result) << C.Path << " " << C.Filter;
     }
+}
+
+// The preview dialog left unshown: it paints its pages as it would on
+// showing, and is closed without printing.
+class PreviewingUi : public QtUiServices {
+  public:
+    explicit PreviewingUi(SettingsLocation Store) : QtUiServices(nullptr, std::move(Store)) {}
+    int PagesShown = -1;
+    bool HasPrintButton = false;
+
+  protected:
+    bool RunPreview(QPrintPreviewDialog& Preview) override {
+        auto* Pages = Preview.findChild<QPrintPreviewWidget*>();
+        if (Pages != nullptr) {
+            Pages->updatePreview();
+            PagesShown = Pages->pageCount();
+        }
+        for (const QAction* Item : Preview.findChildren<QAction*>()) {
+            HasPrintButton = HasPrintButton || Item->text().contains("Print");
+        }
+        return false;
+    }
+};
+
+TEST_F(QtUiServicesTest, PreviewShowsEveryDocumentOfTheJobAsAPage) {
+    PreviewingUi Ui(TemporaryStore());
+    EXPECT_EQ(Ui.PrintPreview(TwoDocuments), PrintOutcome::Cancelled);
+    EXPECT_EQ(Ui.PagesShown, 2);
+    EXPECT_TRUE(Ui.HasPrintButton);
 }
 
 } // namespace
