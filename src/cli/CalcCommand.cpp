@@ -1,8 +1,8 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/CalculatedProject.h"
-#include "cli/JsonReport.h"
 #include "cli/TextReport.h"
+#include "insight/JsonReport.h"
 #include "model/Workspace.h"
 
 #include <sstream>

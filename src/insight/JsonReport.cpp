@@ -1,4 +1,4 @@
-#include "cli/JsonReport.h"
+#include "insight/JsonReport.h"
 
 #include "insight/HydraulicSummary.h"
 #include "insight/SummaryJson.h"
@@ -51,22 +51,12 @@ void AppendField(std::string& Out, const char* Key, double Value) {
 }
 
 void AppendRow(std::string& Out, const RatingRow& R) {
-    const struct {
-        const char* Key;
-        double Value;
-    } Columns[] = {
-        {"Depth", R.Depth},       {"MainArea", R.MainArea},   {"MainPerim", R.MainPerim},
-        {"MainTop", R.MainTop},   {"RightArea", R.RightArea}, {"RightPerim", R.RightPerim},
-        {"RightTop", R.RightTop}, {"LeftArea", R.LeftArea},   {"LeftPerim", R.LeftPerim},
-        {"LeftTop", R.LeftTop},   {"LeftVel", R.LeftVel},     {"MainVel", R.MainVel},
-        {"RightVel", R.RightVel}, {"LeftQ", R.LeftQ},         {"MainQ", R.MainQ},
-        {"RightQ", R.RightQ},     {"TotalQ", R.TotalQ}};
     Out += '{';
     bool First = true;
-    for (const auto& C : Columns) {
+    for (const RatingColumn& C : RatingColumns) {
         Out += First ? "" : ", ";
         First = false;
-        AppendField(Out, C.Key, C.Value);
+        AppendField(Out, C.Name, R.*C.Field);
     }
     Out += '}';
 }
@@ -98,6 +88,26 @@ void AppendProfile(std::string& Out, const Workspace& W, int F) {
 }
 
 } // namespace
+
+const std::array<RatingColumn, 17> RatingColumns = {{
+    {"Depth", &RatingRow::Depth},
+    {"MainArea", &RatingRow::MainArea},
+    {"MainPerim", &RatingRow::MainPerim},
+    {"MainTop", &RatingRow::MainTop},
+    {"RightArea", &RatingRow::RightArea},
+    {"RightPerim", &RatingRow::RightPerim},
+    {"RightTop", &RatingRow::RightTop},
+    {"LeftArea", &RatingRow::LeftArea},
+    {"LeftPerim", &RatingRow::LeftPerim},
+    {"LeftTop", &RatingRow::LeftTop},
+    {"LeftVel", &RatingRow::LeftVel},
+    {"MainVel", &RatingRow::MainVel},
+    {"RightVel", &RatingRow::RightVel},
+    {"LeftQ", &RatingRow::LeftQ},
+    {"MainQ", &RatingRow::MainQ},
+    {"RightQ", &RatingRow::RightQ},
+    {"TotalQ", &RatingRow::TotalQ},
+}};
 
 std::string JsonReport(const Workspace& W) {
     const ProjectData& P = W.Project;
