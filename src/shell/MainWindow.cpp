@@ -18,6 +18,7 @@
 #include "shell/ShellGeometry.h"
 #include "shell/ToolbarStrip.h"
 #include "shell/WindowMenu.h"
+#include "shell/help/DialogHelpKey.h"
 #include "shell/help/HelpViewer.h"
 #include "tables/windows/GVFTabWindow.h"
 #include "tables/windows/RatTabWindow.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     setCentralWidget(Centre);
 
     Menu = BuildShellMenus(*menuBar());
+    new DialogHelpKey(this);
     BuildStatusLine();
     ConnectCommands();
 }

@@ -10,6 +10,10 @@ namespace {
 QPointer<fluvix::HelpWindow> Viewer;
 
 fluvix::HelpWindow& OpenViewer(QWidget* Owner) {
+    // A modal dialog blocks every window but its own children.
+    if (!Viewer.isNull() && Viewer->parentWidget() != Owner) {
+        delete Viewer.data();
+    }
     if (Viewer.isNull()) {
         Viewer = new fluvix::HelpWindow(Owner);
         Viewer->ShowContents();
@@ -28,6 +32,10 @@ void ShowHelpContents(QWidget* Owner) {
 
 void ShowHelpSearch(QWidget* Owner) {
     OpenViewer(Owner).FocusSearch();
+}
+
+void ShowHelpPage(QWidget* Owner, const char* Page) {
+    OpenViewer(Owner).ShowPage(QString::fromUtf8(Page));
 }
 
 void CloseHelp() {

@@ -13,5 +13,10 @@ void ShowHelpContents(QWidget* Owner);
 // keyword lists the matching index entries; picking one shows its topic.
 void ShowHelpSearch(QWidget* Owner);
 
+// Shows the viewer at Page of the guide ("user-geometry.html"). A viewer
+// owned by another window is opened afresh for Owner, so that a modal dialog
+// that asks for its page can use it.
+void ShowHelpPage(QWidget* Owner, const char* Page);
+
 // Closes the viewer if it is open (the program calls this at exit).
 void CloseHelp();

@@ -106,6 +106,9 @@ HelpWindow::HelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), Index_(Load
         }
     }
 
+    auto* Find = new QShortcut(QKeySequence::Find, this);
+    connect(Find, &QShortcut::activated, this, &HelpWindow::FocusSearch);
+
     SearchFor(QString());
     const QRect Screen =
         (Owner ? Owner->screen() : QApplication::primaryScreen())->availableGeometry();
@@ -113,7 +116,11 @@ HelpWindow::HelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), Index_(Load
 }
 
 void HelpWindow::ShowContents() {
-    Page_->setSource(GuideBase.resolved(QUrl(ContentsPage)));
+    ShowPage(ContentsPage);
+}
+
+void HelpWindow::ShowPage(const QString& Page) {
+    Page_->setSource(GuideBase.resolved(QUrl(Page)));
 }
 
 void HelpWindow::FocusSearch() {

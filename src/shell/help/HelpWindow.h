@@ -16,13 +16,16 @@ namespace fluvix {
 // The help viewer: the user guide's pages (bundled under ":/guide") in a
 // browser, with a keyword search over the guide's index beside it. Typing
 // the start of a keyword lists the index entries it finds; Enter, a click or
-// a double click on an entry shows its topic. Escape and Ctrl+W close it.
+// a double click on an entry shows its topic. Escape and Ctrl+W close it; Ctrl+F
+// puts the keyboard in the keyword box.
 class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* Owner);
 
     // Shows the guide's contents page.
     void ShowContents();
+    // Shows a page of the guide by its file name ("section-plot.html").
+    void ShowPage(const QString& Page);
     // Puts the keyboard focus in the keyword box with its text selected.
     void FocusSearch();
     // Lists the index entries that Typed finds and selects the first.

@@ -1,4 +1,10 @@
+#include "shell/help/DialogHelpKey.h"
 #include "shell/help/HelpViewer.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -147,6 +153,63 @@ TEST_F(HelpViewerTest, EscapeAndCtrlWCloseTheViewer) {
         QTest::keyClick(Focus, C.Keys.key(), C.Keys.keyboardModifiers());
         EXPECT_FALSE(Viewer->isVisible());
     }
+}
+
+TEST_F(HelpViewerTest, CtrlFOnThePageFocusesTheKeywordBox) {
+    ShowHelpContents(Owner.get());
+    QWidget* Viewer = OpenViewer();
+    ASSERT_NE(Viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Viewer));
+    auto* Keyword = Part<QLineEdit>(Viewer, "HelpKeyword");
+    Keyword->setText(QStringLiteral("manning"));
+    auto* Page = Part<QWidget>(Viewer, "HelpPage");
+    Page->setFocus();
+    QTest::keyClick(Page, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Viewer->focusWidget(), Keyword);
+    EXPECT_EQ(Keyword->selectedText(), QStringLiteral("manning"));
+}
+
+TEST_F(HelpViewerTest, F1InADialogShowsItsPageInAViewerTheDialogOwns) {
+    const fluvix::DialogHelpKey Keys(nullptr);
+    struct Case {
+        const char* Dialog;
+        const char* Page;
+    };
+    for (const Case& C :
+         {Case{"RectChannel", "rectangular-geometry.html"},
+          Case{"TrapChannel", "trapezoidal-geometry.html"},
+          Case{"UserChannel", "user-geometry.html"}, Case{"RoughData", "roughness-options.html"},
+          Case{"GVFData", "boundary-conditions.html"}, Case{"XSPlot", "section-plot.html"},
+          Case{"XSPropTb", "properties-table.html"}, Case{"SomethingNew", "contents.html"}}) {
+        SCOPED_TRACE(C.Dialog);
+        // The viewer of the main window is open already; the dialog gets its own.
+        ShowHelpContents(Owner.get());
+        QDialog Dialog(Owner.get());
+        Dialog.setObjectName(QLatin1String(C.Dialog));
+        auto* Button = new QPushButton(QStringLiteral("OK"), &Dialog);
+        Dialog.show();
+        QTest::keyClick(Button, Qt::Key_F1);
+        QWidget* Viewer = OpenViewer();
+        ASSERT_NE(Viewer, nullptr);
+        EXPECT_EQ(Viewer->parentWidget(), &Dialog);
+        EXPECT_EQ(Part<QTextBrowser>(Viewer, "HelpPage")->source(),
+                  QUrl(QStringLiteral("qrc:/guide/") + QLatin1String(C.Page)));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/guide/") + QLatin1String(C.Page)));
+        EXPECT_FALSE(Part<QTextBrowser>(Viewer, "HelpPage")->toPlainText().isEmpty());
+    }
+
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Input Error"), QStringLiteral("x"),
+                    QMessageBox::Ok, Owner.get());
+    Box.show();
+    QTest::keyClick(&Box, Qt::Key_F1);
+    ASSERT_NE(OpenViewer(), nullptr);
+    EXPECT_EQ(Part<QTextBrowser>(OpenViewer(), "HelpPage")->source().fileName(),
+              QStringLiteral("messages.html"));
+
+    // Outside a dialog F1 is the main window's own Help > Contents.
+    CloseHelp();
+    QTest::keyClick(Owner.get(), Qt::Key_F1);
+    EXPECT_EQ(OpenViewer(), nullptr);
 }
 
 TEST_F(HelpViewerTest, ViewerGoesWithItsOwner) {
