@@ -5,6 +5,7 @@
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StatusReadout.h"
 #include "platform/widgets/Twips.h"
 #include "plots/windows/GVFPlotWindow.h"
 #include "plots/windows/RatPlotWindow.h"
@@ -220,6 +221,14 @@ bool MainWindow::eventFilter(QObject* Watched, QEvent* Event) {
         Command::ArrangeResultWindows(W, *this);
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool MainWindow::event(QEvent* Event) {
+    if (Event->type() == StatusReadoutEvent::Kind()) {
+        CapPanel->setText(static_cast<StatusReadoutEvent*>(Event)->Text);
+        return true;
+    }
+    return QMainWindow::event(Event);
 }
 
 QString MainWindow::StatusText() const {

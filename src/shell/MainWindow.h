@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow, public ShellWindows {
   protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A picture's read-out under the pointer goes to the status line.
+    bool event(QEvent* Event) override;
 
   private:
     void BuildStatusLine();

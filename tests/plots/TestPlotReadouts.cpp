@@ -2,6 +2,7 @@
 
 #include "model/Workspace.h"
 #include "plots/PlotOps.h"
+#include "plots/PointerReadout.h"
 #include "plots/ProfilePlot.h"
 #include "plots/RatingPlot.h"
 #include "plots/SectionPlot.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace fluvix {
 namespace {
@@ -112,6 +114,23 @@ TEST_F(RatingReadouts, AClickOffTheDischargeAxisOpensNothing) {
     }
 }
 
+TEST_F(RatingReadouts, ThePointerReadsWhatAClickWouldPickAndChangesNothing) {
+    const struct {
+        double X;
+        const char* Text;
+    } Rows[] = {{480, "Q = 4.00 cms   WS Elev = 10.75 m"},
+                {900, "Q = 10.00 cms   WS Elev = 11.00 m"},
+                {200, ""},
+                {901, ""}};
+    W->Plot.ReadoutQ = 3;
+    for (const auto& R : Rows) {
+        EXPECT_EQ(RatingPointerText(W->Plot, W->Rating, W->Project, R.X), R.Text) << R.X;
+    }
+    EXPECT_EQ(W->Plot.ReadoutQ, 3);
+    EXPECT_EQ(W->Plot.SectionRaise, 0.3);
+    EXPECT_EQ(W->App.XSPlotSource, 0);
+}
+
 TEST_F(RatingReadouts, TheSectionShowsTheWaterAndTheLabel) {
     ASSERT_TRUE(RatingReadout(W->Plot, W->App, W->Rating, W->Project, 480));
     RecordingSurface S;
@@ -151,6 +170,41 @@ TEST_F(ProfileReadouts, AClickRaisesTheSectionByTheBedSlope) {
     EXPECT_EQ(S.TextsEqual("WS Elev = 10.80 at STA: 300").size(), 1u);
     // The raised bed (10.3 m) is the bottom of the axis.
     EXPECT_EQ(W->Plot.ElevAxisMin, 10);
+}
+
+TEST_F(ProfileReadouts, ThePointerReadsTheStationAndWaterSurface) {
+    EXPECT_EQ(ProfilePointerText(W->Plot, W->Profiles, 1, 350),
+              "STA = 300.0 m   WS Elev = 10.80 m");
+    EXPECT_EQ(ProfilePointerText(W->Plot, W->Profiles, 1, 800), "");
+    EXPECT_EQ(ProfilePointerText(W->Plot, W->Profiles, 1, 150), "");
+    EXPECT_EQ(W->Plot.ReadoutSta, 0);
+}
+
+TEST(SectionPointerText, ReadsTheBedUnderThePointerAlongTheOutline) {
+    struct Row {
+        std::vector<double> Sta, Elev;
+        double Raise, X;
+        const char* Text;
+    };
+    const Row Rows[] = {
+        // A V over 10 m: x 300 is station 2.5 on the left slope.
+        {{0, 5, 10}, {12, 10, 12}, 0.3, 300, "STA = 2.5 m   Bed Elev = 11.30 m"},
+        {{0, 5, 10}, {12, 10, 12}, 0, 900, "STA = 10.0 m   Bed Elev = 12.00 m"},
+        // At a wall the bed is the bottom it stands on.
+        {{0, 0, 5, 5}, {13, 12, 12, 13}, 0, 100, "STA = 0.0 m   Bed Elev = 12.00 m"},
+        {{0, 5, 10}, {12, 10, 12}, 0, 99, ""},
+        {{0, 5, 10}, {12, 10, 12}, 0, 901, ""},
+        {{3, 3}, {12, 10}, 0, 500, ""},
+    };
+    for (const Row& R : Rows) {
+        PlotState P;
+        P.Outline.Count = static_cast<std::int16_t>(R.Sta.size());
+        for (std::size_t I = 0; I < R.Sta.size(); ++I) {
+            P.Outline.Station[static_cast<int>(I) + 1] = R.Sta[I];
+            P.Outline.Elevation[static_cast<int>(I) + 1] = R.Elev[I];
+        }
+        EXPECT_EQ(SectionPointerText(P, R.Raise, R.X), R.Text) << R.X;
+    }
 }
 
 TEST_F(ProfileReadouts, AClickAtOrBeyondTheStationWindowOpensNothing) {

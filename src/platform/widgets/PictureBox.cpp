@@ -87,6 +87,7 @@ QImage DrawPicture(QSize LogicalSize, double DevicePixelRatio, double LogicalDpi
 
 PictureBox::PictureBox(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void PictureBox::Redraw(const DrawJob& Draw) {
@@ -106,14 +107,34 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* Event) {
-    // The user scale covers the picture, which is the box's size unless the
-    // box has been resized since.
+// The user scale covers the picture, which is the box's size unless the box
+// has been resized since; nothing without a size to scale by.
+std::optional<QPointF> PictureBox::UserPoint(QPointF At) const {
     const QSizeF Covered = Picture.isNull() ? QSizeF(size()) : Picture.deviceIndependentSize();
-    if (OnMouseUp && Covered.width() > 0 && Covered.height() > 0) {
-        const QPointF At = Event->position();
-        OnMouseUp(Event->button(), Event->modifiers(), At.x() * UserWidth / Covered.width(),
-                  At.y() * UserHeight / Covered.height());
+    if (Covered.width() <= 0 || Covered.height() <= 0) {
+        return std::nullopt;
+    }
+    return QPointF(At.x() * UserWidth / Covered.width(), At.y() * UserHeight / Covered.height());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* Event) {
+    const std::optional<QPointF> At = UserPoint(Event->position());
+    if (OnMouseUp && At) {
+        OnMouseUp(Event->button(), Event->modifiers(), At->x(), At->y());
+    }
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* Event) {
+    // Before the first drawing there is nothing under the pointer to read.
+    const std::optional<QPointF> At = UserPoint(Event->position());
+    if (OnMouseMove && !Picture.isNull() && At) {
+        OnMouseMove(At->x(), At->y());
+    }
+}
+
+void PictureBox::leaveEvent(QEvent*) {
+    if (OnLeave) {
+        OnLeave();
     }
 }
 

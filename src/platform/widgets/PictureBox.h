@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace fluvix {
 
@@ -39,15 +40,23 @@ class PictureBox : public QWidget {
     // A mouse button released over the box, at X, Y in user units.
     std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, double X, double Y)>
         OnMouseUp;
+    // The pointer moved over the box (no button needed), at X, Y in user
+    // units; and it left the box.
+    std::function<void(double X, double Y)> OnMouseMove;
+    std::function<void()> OnLeave;
     // The box changed size; its picture is now too small or too large.
     std::function<void()> OnResize;
 
   protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
   private:
+    std::optional<QPointF> UserPoint(QPointF At) const;
+
     QImage Picture;
     double UserWidth = 1, UserHeight = 1;
 };

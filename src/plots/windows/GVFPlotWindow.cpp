@@ -3,7 +3,9 @@
 #include "model/Workspace.h"
 #include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StatusReadout.h"
 #include "plots/PlotReadouts.h"
+#include "plots/PointerReadout.h"
 #include "plots/ProfilePlot.h"
 #include "plots/ScreenFont.h"
 #include "plots/windows/FlowLabelText.h"
@@ -77,6 +79,11 @@ GVFPlotWindow::GVFPlotWindow(Workspace& W, UiServices& Ui, QWidget* Parent)
     Plot->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, double X, double) {
         OnMouseUp(X);
     };
+    Plot->OnMouseMove = [this](double X, double) {
+        ShowStatusReadout(this, QString::fromStdString(ProfilePointerText(
+                                    this->W.Plot, this->W.Profiles, this->W.Plot.DrawnFlow, X)));
+    };
+    Plot->OnLeave = [this] { ShowStatusReadout(this, {}); };
     // A picture drawn for another size is drawn again for the new one.
     Plot->OnResize = [this] {
         if (Plot->DrawnForAnotherSize()) {

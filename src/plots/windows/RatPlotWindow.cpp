@@ -3,7 +3,9 @@
 #include "model/Workspace.h"
 #include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StatusReadout.h"
 #include "plots/PlotReadouts.h"
+#include "plots/PointerReadout.h"
 #include "plots/RatingPlot.h"
 #include "plots/ScreenFont.h"
 #include "plots/windows/XSPlot.h"
@@ -29,6 +31,11 @@ RatPlotWindow::RatPlotWindow(Workspace& W, UiServices& Ui, QWidget* Parent)
     Plot->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, double X, double) {
         OnMouseUp(X);
     };
+    Plot->OnMouseMove = [this](double X, double) {
+        ShowStatusReadout(this, QString::fromStdString(RatingPointerText(
+                                    this->W.Plot, this->W.Rating, this->W.Project, X)));
+    };
+    Plot->OnLeave = [this] { ShowStatusReadout(this, {}); };
     // A picture drawn for another size is drawn again for the new one.
     Plot->OnResize = [this] {
         if (Plot->DrawnForAnotherSize()) {

@@ -2,8 +2,10 @@
 
 #include "model/Workspace.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StatusReadout.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TwipsGeometry.h"
+#include "plots/PointerReadout.h"
 #include "plots/SectionPlot.h"
 
 #include <QPushButton>
@@ -35,6 +37,12 @@ XSPlot::XSPlot(Workspace& W, UiServices& Ui, QWidget* Parent)
     Picture = new PictureBox(this);
     Picture->setObjectName("Picture1");
     Picture->setAccessibleName("Cross Section Plot");
+    // The outline is drawn raised only when it shows the water of a read-out.
+    Picture->OnMouseMove = [this](double X, double) {
+        const double Raise = this->W.App.XSPlotSource == 0 ? 0 : this->W.Plot.SectionRaise;
+        ShowStatusReadout(this, QString::fromStdString(SectionPointerText(this->W.Plot, Raise, X)));
+    };
+    Picture->OnLeave = [this] { ShowStatusReadout(this, {}); };
     QPushButton* CopyButton = NewButton(this, "BCopy", "Copy");
     QPushButton* CloseButton = NewButton(this, "BClose", "Close");
     Copy = CopyButton;

@@ -1,0 +1,62 @@
+#include "plots/PointerReadout.h"
+
+#include "model/NumberText.h"
+#include "plots/PlotMappings.h"
+#include "plots/ProfilePlot.h"
+#include "plots/RatingPlot.h"
+
+namespace fluvix {
+namespace {
+
+std::string PairText(const std::string& First, const char* Name, double Elev) {
+    return First + "   " + Name + " = " + FormatFixed(Elev, 2) + " m";
+}
+
+std::string StationText(double Station) {
+    return "STA = " + FormatFixed(Station, 1) + " m";
+}
+
+} // namespace
+
+std::string RatingPointerText(const PlotState& P, const RatingTable& R, const ProjectData& D,
+                              double X) {
+    const double Q = XToQ(P, X);
+    if (!(Q > 0) || R.RowCount < 2) {
+        return {};
+    }
+    return PairText("Q = " + FormatFixed(Q, 2) + " cms", "WS Elev", DepthAtQ(R, Q) + DatumElev(D));
+}
+
+std::string ProfilePointerText(const PlotState& P, const ProfileSet& G, std::int16_t Flow,
+                               double X) {
+    const double Station = XToStation(P, X);
+    if (!(Station > 0)) {
+        return {};
+    }
+    return PairText(StationText(Station), "WS Elev", WSElevAtStation(G, Flow, Station));
+}
+
+std::string SectionPointerText(const PlotState& P, double Raise, double X) {
+    const SectionOutline& O = P.Outline;
+    if (O.Count < 2) {
+        return {};
+    }
+    const double First = O.Station[1];
+    const double Width = O.Station[O.Count] - First;
+    if (!(Width > 0) || X < 100 || X > 900) {
+        return {};
+    }
+    const double Station = First + (X - 100) / 800 * Width;
+    for (int I = 1; I < O.Count; ++I) {
+        const double A = O.Station[I];
+        const double B = O.Station[I + 1];
+        if (A < B && Station >= A && Station <= B) {
+            const double Bed =
+                O.Elevation[I] + (Station - A) / (B - A) * (O.Elevation[I + 1] - O.Elevation[I]);
+            return PairText(StationText(Station), "Bed Elev", Bed + Raise);
+        }
+    }
+    return {};
+}
+
+} // namespace fluvix
