@@ -10,8 +10,7 @@ namespace fluvix {
 
 namespace {
 
-// A station range the grid can step over; also keeps the stepping loops
-// finite for a degenerate outline or profile.
+// A station range the grid can step over.
 bool HasExtent(double Width) {
     return Width > 0 && std::isfinite(Width);
 }
@@ -42,6 +41,16 @@ double ProfileStationStep(double Length) {
     return std::floor(Length / 10);
 }
 
+// How many steps of Step a loop over Extent may take: one more than fit,
+// for the rounding of a sum of steps. A step too small to change the
+// coordinates it is added to, or a non-finite extent, still gives a count
+// the loop ends at, so no input can keep a drawing going.
+int StepCount(double Extent, double Step) {
+    const double Steps = std::floor(Extent / Step) + 1;
+    constexpr double MostSteps = 1000;
+    return Steps >= 0 && Steps <= MostSteps ? static_cast<int>(Steps) : 0;
+}
+
 // The horizontal axis at ElevAxisMin and one grid line per step above it,
 // each labelled at x 50, across XLeft..XRight.
 void DrawElevationGrid(DrawSurface& S, const PlotState& P, double XLeft, double XRight,
@@ -51,7 +60,13 @@ void DrawElevationGrid(DrawSurface& S, const PlotState& P, double XLeft, double 
     S.Line(XLeft, YMin, XRight, YMin);
     PrintAt(S, 50, YMin - 10, FormatFixed(P.ElevAxisMin, 0));
     const double Step = ElevStep(P);
-    for (double E = P.ElevAxisMin + Step; E <= P.ElevAxisMax; E += Step) {
+    const int Count = StepCount(P.ElevAxisMax - P.ElevAxisMin, Step);
+    double E = P.ElevAxisMin;
+    for (int K = 1; K <= Count; ++K) {
+        E += Step;
+        if (E > P.ElevAxisMax) {
+            break;
+        }
         const double Y = ElevToY(P, E) + Offset;
         S.Line(XLeft, Y, XRight, Y);
         PrintAt(S, 50, Y - 10, FormatFixed(E, 0));
@@ -96,11 +111,15 @@ void DrawSectionAxes(DrawSurface& S, const PlotState& P) {
         return;
     }
     const double Step = SectionStationStep(Last - First);
+    const int Count = StepCount(Last - First, Step) + 1;
     double Station = First;
-    do {
+    for (int K = 1; K <= Count; ++K) {
         Station += Step;
         DrawStationLine(S, P, SectionStaToX(O, Station), Station, 0);
-    } while (!(std::fabs(Last - Station) < Step));
+        if (std::fabs(Last - Station) < Step) {
+            break;
+        }
+    }
     if (Station != Last) {
         DrawStationLine(S, P, SectionStaToX(O, Last), Last, 0);
     }
@@ -114,11 +133,15 @@ void DrawProfileAxes(DrawSurface& S, const PlotState& P, double Offset) {
     }
     DrawStationLine(S, P, StationToX(P, 0), 0, Offset);
     const double Step = ProfileStationStep(Length);
+    const int Count = StepCount(Length, Step) + 1;
     double Station = 0;
-    do {
+    for (int K = 1; K <= Count; ++K) {
         Station += Step;
         DrawStationLine(S, P, StationToX(P, Station), Station, Offset);
-    } while (!(std::fabs(Length - Station) < Step));
+        if (std::fabs(Length - Station) < Step) {
+            break;
+        }
+    }
 }
 
 } // namespace fluvix

@@ -120,7 +120,7 @@ double WSElevAtStation(const ProfileSet& G, std::int16_t Flow, double Station) {
         return G.ProfileWSElev(N, Flow);
     }
     int I = 2;
-    while (G.ProfileSta(I, Flow) < Station) {
+    while (I < N && G.ProfileSta(I, Flow) < Station) {
         ++I;
     }
     const double S0 = G.ProfileSta(I - 1, Flow);

@@ -95,7 +95,7 @@ bool FindWaterEdges(PlotState& P) {
         return false;
     }
     int Right = O.Count;
-    while (!Wet(Right)) {
+    while (Right > Left && !Wet(Right)) {
         --Right;
     }
 

@@ -218,5 +218,33 @@ TEST(ProfileAxes, AProfileWithoutLengthGetsOnlyTheElevationAxis) {
     EXPECT_TRUE(test::AllCoordinatesFinite(S));
 }
 
+// Coordinates so large that adding a step leaves them as they were: every
+// grid still ends after a few lines instead of stepping on the spot.
+TEST(PlotAxes, GridsEndWhereAStepNoLongerMovesTheCoordinate) {
+    struct Row {
+        const char* Name;
+        bool Profile;
+        double ElevMin, ElevMax, FirstStation, LastStation;
+    };
+    const Row Rows[] = {
+        {"section elevations near 1e16", false, 1e16, 1e16 + 4, 0, 30},
+        {"section stations near 1e18", false, 10, 12, 1e18, 1e18 + 256},
+        {"section elevations and stations", false, 1e16, 1e16 + 4, 1e18, 1e18 + 256},
+        {"profile elevations near 1e16", true, 1e16, 1e16 + 4, 0, 240},
+    };
+    for (const Row& R : Rows) {
+        PlotState P = ElevAxis(R.ElevMin, R.ElevMax);
+        RecordingSurface S;
+        if (R.Profile) {
+            P.ProfileLength = R.LastStation;
+            DrawProfileAxes(S, P, 0);
+        } else {
+            P.Outline = Spanning(R.FirstStation, R.LastStation);
+            DrawSectionAxes(S, P);
+        }
+        EXPECT_LE(S.OfKind(DrawOp::Kind::Line).size(), 20u) << R.Name;
+    }
+}
+
 } // namespace
 } // namespace fluvix
