@@ -5,6 +5,7 @@
 #include "plots/PlotMappings.h"
 #include "plots/PlotText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fluvix {
@@ -37,7 +38,12 @@ bool ProfileDrawable(const ProfileSet& G, const ProjectData& D, std::int16_t Flo
 
 void SetProfileAxes(PlotState& P, const ProfileSet& G, const ProjectData& D, std::int16_t Flow) {
     const int N = G.ProfilePoints[Flow];
-    P.ElevAxisMax = std::floor(G.ProfileWSElev(N, Flow)) + 1;
+    // An S1 curve stands highest at its downstream end, not upstream.
+    double Highest = G.ProfileWSElev(1, Flow);
+    for (int I = 2; I <= N; ++I) {
+        Highest = std::max(Highest, G.ProfileWSElev(I, Flow));
+    }
+    P.ElevAxisMax = std::floor(Highest) + 1;
     P.ProfileLength = G.ProfileSta(N, Flow);
     P.ElevAxisMin = std::floor(DatumElev(D));
 }

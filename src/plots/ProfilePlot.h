@@ -13,7 +13,7 @@ namespace fluvix {
 // least two points and a positive last station.
 bool ProfileDrawable(const ProfileSet& G, const ProjectData& D, std::int16_t Flow);
 
-// Axis values of the profile of flow Flow: ElevAxisMax = floor(last water
+// Axis values of the profile of flow Flow: ElevAxisMax = floor(highest water
 // surface) + 1, ElevAxisMin = floor(DatumElev), ProfileLength = last station.
 // Needs ProfileDrawable.
 void SetProfileAxes(PlotState& P, const ProfileSet& G, const ProjectData& D, std::int16_t Flow);

@@ -88,6 +88,25 @@ TEST_F(MildNormal, AxesBedAndDepthLines) {
     EXPECT_EQ(Title.Colour, PaletteColour::Foreground);
 }
 
+TEST_F(MildNormal, ElevationAxisReachesAboveTheHighestWaterSurface) {
+    struct Row {
+        const char* Name;
+        std::initializer_list<std::pair<double, double>> Points;
+        double Top;
+    };
+    const Row Rows[] = {
+        {"rising upstream", {{0, 11.5}, {100, 11.6}}, 12},
+        {"S1 curve above the upstream end", {{0, 14.2}, {30, 13.1}, {60, 11.7}, {100, 11.6}}, 15},
+        {"highest between the ends", {{0, 11.2}, {40, 13.7}, {100, 11.9}}, 14},
+    };
+    for (const Row& R : Rows) {
+        SetProfile(G, 1, R.Points);
+        SetProfileAxes(P, G, D, 1);
+        EXPECT_EQ(P.ElevAxisMax, R.Top) << R.Name;
+        EXPECT_EQ(P.ElevAxisMin, 10) << R.Name;
+    }
+}
+
 TEST_F(MildNormal, LegendGoesLowWhenTheDownstreamWaterIsHigh) {
     struct Row {
         double DownstreamWS, Top;
