@@ -17,8 +17,9 @@ struct CommandEntry {
     bool TakesView;
 };
 
-constexpr std::array<CommandEntry, 5> Commands = {{
+constexpr std::array<CommandEntry, 6> Commands = {{
     {"calc", CliCommand::Calc, false},
+    {"summary", CliCommand::Summary, false},
     {"rating", CliCommand::Rating, false},
     {"profiles", CliCommand::Profiles, false},
     {"plot", CliCommand::Plot, true},
@@ -40,10 +41,12 @@ constexpr unsigned Drawing = Bit(CliCommand::Plot) | Bit(CliCommand::Print);
 
 constexpr unsigned Tables = Bit(CliCommand::Rating) | Bit(CliCommand::Profiles);
 
+constexpr unsigned Texts = Tables | Bit(CliCommand::Summary);
+
 constexpr std::array<OptionEntry, 10> Options = {{
-    {"--json", false, Bit(CliCommand::Calc)},
-    {"--lf", false, Tables},
-    {"--cr", false, Tables},
+    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary)},
+    {"--lf", false, Texts},
+    {"--cr", false, Texts},
     {"--csv", false, Tables},
     {"-o", true, Drawing},
     {"--output", true, Drawing},
@@ -258,6 +261,10 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
     A.Project = Operands[Next];
     if (A.CarriageReturns && A.LineFeeds) {
         Problem = "--cr and --lf exclude each other";
+        return std::nullopt;
+    }
+    if (A.CarriageReturns && A.Json) {
+        Problem = "--cr and --json exclude each other: JSON lines end in a line feed";
         return std::nullopt;
     }
     if (A.CarriageReturns && A.Csv) {

@@ -6,7 +6,7 @@
 
 namespace fluvix {
 
-enum class CliCommand { Help, Version, Calc, Rating, Profiles, Plot, Print };
+enum class CliCommand { Help, Version, Calc, Rating, Profiles, Plot, Print, Summary };
 
 enum class PictureFormat { Png, Svg, Pdf };
 
@@ -21,7 +21,7 @@ struct CliArgs {
     std::string Output;
     PictureFormat Format = PictureFormat::Png;
     bool Json = false;
-    // rating and profiles: end lines in the clipboard's lone carriage returns
+    // rating, profiles and summary: end lines in the clipboard's lone carriage returns
     // (--cr) rather than in line feeds.
     bool CarriageReturns = false;
     bool LineFeeds = false; // --lf given, the default's own name

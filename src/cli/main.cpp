@@ -1,6 +1,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/DrawCommands.h"
+#include "cli/SummaryCommand.h"
 #include "cli/TableCommands.h"
 
 #include <iostream>
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* Usage =
     "Usage: fluvix-cli calc PROJECT [--json]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
+    "       fluvix-cli summary PROJECT [--json | --cr]\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
     "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
@@ -36,6 +38,12 @@ constexpr const char* Help =
     "      table as CSV instead: a header row of the --json names, one row per\n"
     "      table row (profiles: per profile point of every flow), every number in\n"
     "      full precision with '.' as the decimal point.\n"
+    "  fluvix-cli summary PROJECT [--json | --cr]\n"
+    "      Prints the hydraulic summary as Copy puts it on the clipboard: its\n"
+    "      warnings, the table of the flows (every critical depth, the quantities\n"
+    "      at normal and critical depth, the accuracy of each curve, the jump) and\n"
+    "      the table of the rating rows; lines end as for rating. With --json as\n"
+    "      one JSON object, the \"Summary\" key of calc --json.\n"
     "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
     "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
     "      by its extension (.png, .svg, .pdf).\n"
@@ -100,6 +108,9 @@ int main(int Argc, char** Argv) {
     case fluvix::CliCommand::Profiles:
         return fluvix::RunProfilesTextCommand(Args->Project, TableFormOf(*Args), std::cout,
                                               std::cerr);
+    case fluvix::CliCommand::Summary:
+        return fluvix::RunSummaryCommand(Args->Project, Args->Json, Args->CarriageReturns,
+                                         std::cout, std::cerr);
     case fluvix::CliCommand::Plot:
         return fluvix::RunPlotCommand(*Args, std::cerr);
     case fluvix::CliCommand::Print:

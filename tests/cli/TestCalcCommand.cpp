@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,10 +217,41 @@ TEST_F(CliRun, HostileProjectsGiveSoundReportsOrCleanRefusals) {
     }
 }
 
+// The summary command writes the same JSON as calc's "Summary" key, and its
+// text is the copied text with line feeds unless --cr keeps the clipboard's.
+TEST_F(CliRun, SummaryGivesTheCalcSummaryAndTheCopiedText) {
+    const std::string Project = std::string(FLUVIX_EXAMPLES) + "/spillway-chute.fvx";
+    const RunResult Calc = Run({"calc", Project, "--json"});
+    const RunResult Json = Run({"summary", Project, "--json"});
+    ASSERT_EQ(Json.Status, 0) << Json.Err;
+    JsonValue Report;
+    JsonValue Summary;
+    std::string Error;
+    ASSERT_TRUE(ParseJson(Calc.Out, Report, Error)) << Error;
+    ASSERT_TRUE(ParseJson(Json.Out, Summary, Error)) << Error;
+    EXPECT_EQ(FirstJsonDifference(*Report.Find("Summary"), Summary, 0, 0), "");
+
+    const RunResult Text = Run({"summary", Project});
+    const RunResult Clipboard = Run({"summary", Project, "--cr"});
+    ASSERT_EQ(Text.Status, 0) << Text.Err;
+    EXPECT_EQ(Text.Out.rfind("Flow\t1\t2\t3\nDischarge (cms)\t40.000\t40.000\t80.000\n", 0), 0u)
+        << Text.Out;
+    EXPECT_EQ(Text.Out.find('\r'), std::string::npos);
+    std::string Crs = Text.Out;
+    std::replace(Crs.begin(), Crs.end(), '\n', '\r');
+    EXPECT_EQ(Clipboard.Out, Crs);
+}
+
 TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
     const std::string Project = std::string(FLUVIX_EXAMPLES) + "/mill-race-floodplain.fvx";
-    for (const auto& Args : std::vector<std::vector<std::string>>{
-             {}, {"draw"}, {"calc"}, {"calc", Project, "--yaml"}, {"calc", Project, Project}}) {
+    for (const auto& Args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"draw"},
+                                               {"calc"},
+                                               {"calc", Project, "--yaml"},
+                                               {"calc", Project, Project},
+                                               {"summary", Project, "--csv"},
+                                               {"summary", Project, "--json", "--cr"}}) {
         const RunResult R = Run(Args);
         EXPECT_EQ(R.Status, 2) << (Args.empty() ? "" : Args[0]);
         EXPECT_EQ(R.Out, "");

@@ -1,0 +1,35 @@
+#include "cli/SummaryCommand.h"
+
+#include "cli/CalculatedProject.h"
+#include "insight/HydraulicSummary.h"
+#include "insight/SummaryJson.h"
+#include "model/Workspace.h"
+#include "tables/SummaryDocument.h"
+#include "tables/SummaryText.h"
+
+#include <algorithm>
+
+namespace fluvix {
+
+int RunSummaryCommand(const std::string& Path, bool Json, bool CarriageReturns, std::ostream& Out,
+                      std::ostream& Err) {
+    const auto W = CalculatedProject(Path, Err);
+    if (!W) {
+        return 1;
+    }
+    const HydraulicSummary Summary = SummarizeHydraulics(*W);
+    std::string Text;
+    if (Json) {
+        Text = SummaryJson(Summary) + '\n';
+    } else {
+        Text = CopySummary(BuildSummaryDocument(Summary));
+        if (!CarriageReturns) {
+            std::replace(Text.begin(), Text.end(), '\r', '\n');
+        }
+    }
+    Out.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+    Out.flush();
+    return Out ? 0 : 1;
+}
+
+} // namespace fluvix

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace fluvix {
+
+// `fluvix-cli summary`: the hydraulic summary of the calculated project with
+// its profiles, as the text that Copy puts on the clipboard (lines ended in
+// line feeds unless CarriageReturns) or as JSON. Returns the exit status;
+// messages go to Err.
+int RunSummaryCommand(const std::string& Path, bool Json, bool CarriageReturns, std::ostream& Out,
+                      std::ostream& Err);
+
+} // namespace fluvix

@@ -1,0 +1,153 @@
+#include "insight/HydraulicSummary.h"
+#include "tables/SummaryDocument.h"
+#include "tables/SummaryFormats.h"
+#include "tables/SummaryText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace fluvix;
+
+TEST(SummaryFormats, ShowEachKindOfNumberInItsFixedForm) {
+    struct Case {
+        std::string Got, Expected;
+    };
+    const std::vector<Case> Cases = {
+        {MetresText(1.23456), "1.235"},
+        {VelocityText(2.345), "2.35"},
+        {RatioText(0.99951), "1.000"},
+        {SlopeText(0.00204551), "0.002046"},
+        {ShearText(60.849), "60.8"},
+        {DischargeText(447.2136), "447.214"},
+        {PercentText(-0.0598), "-6.0 %"},
+        {PercentText(0.00004), "0.0 %"},
+        {MetresText(std::nullopt), ""},
+        {PercentText(std::nullopt), ""},
+        {MetresText(NAN), ""},
+        {RatioText(INFINITY), ""},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(C.Got, C.Expected);
+    }
+}
+
+// Flow 1 mild with three roots, two of them minima; flow 2 steep, its
+// profile without a jump that the textbook balance finds.
+HydraulicSummary TwoFlows() {
+    HydraulicSummary S;
+    FlowSummary Mild;
+    Mild.Flow = 1;
+    Mild.Discharge = 12;
+    Mild.ProfileType = "M1";
+    Mild.NormalDepth = 2.5;
+    Mild.CriticalDepth = 1.5384;
+    Mild.CriticalDepths = {
+        {0.8, RootKind::Minimum}, {1.2, RootKind::Maximum}, {1.5384, RootKind::Minimum}};
+    Mild.Curve = CurveCheck{100, 104, -4.0 / 104, {}, {}};
+    FlowSummary Steep;
+    Steep.Flow = 2;
+    Steep.Discharge = 40;
+    Steep.ProfileType = "Steep - Normal";
+    Steep.NormalDepth = 0.99;
+    Steep.CriticalDepth = 1.46;
+    Steep.CriticalDepths = {{1.46, RootKind::Minimum}};
+    JumpCheck Jump;
+    Jump.SequentDepth = 1.624;
+    Jump.TextbookSequentDepth = 2.029;
+    Jump.TextbookJump = true;
+    Jump.TailwaterDepth = 5.42;
+    Steep.Jump = Jump;
+    S.Flows = {Mild, Steep};
+    S.RatingRows = {RatingRowSummary{},
+                    RatingRowSummary{0.1, 0.097, 0.098, 1.354, 1, 1.3761, 0.192, 9.2544}};
+    S.RatingChecks = {{2.3, 2.4, RatingCheckKind::DischargeFalls},
+                      {2.3, 2.4, RatingCheckKind::ConveyanceFalls}};
+    return S;
+}
+
+const std::vector<std::string>* RowNamed(const SummaryTable& T, const std::string& Name) {
+    for (const auto& Row : T.Rows) {
+        if (Row.front() == Name) {
+            return &Row;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SummaryDocument, WarnsOfLoopingRatingsAndDisagreeingJumps) {
+    const SummaryDocument Doc = BuildSummaryDocument(TwoFlows());
+    const std::vector<std::string> Expected = {
+        "The discharge falls from 2.300 m to 2.400 m: the rating curve loops back where the "
+        "water spreads over the bank.",
+        "The conveyance falls from 2.300 m to 2.400 m: the wetted perimeter grows faster than "
+        "the area where the water spreads over the bank.",
+        "Flow 2: the profile shows \"Steep - Normal\" while the textbook momentum balance puts "
+        "a jump in the reach (sequent depth 1.624 m by the program's momentum function, 2.029 m "
+        "by the textbook momentum balance; tailwater 5.420 m).",
+    };
+    EXPECT_EQ(Doc.Warnings, Expected);
+
+    HydraulicSummary Agreeing = TwoFlows();
+    Agreeing.RatingChecks.clear();
+    Agreeing.Flows[1].Jump->TextbookJump = false;
+    EXPECT_TRUE(BuildSummaryDocument(Agreeing).Warnings.empty());
+    Agreeing.Flows[1].Jump->ProgramJump = true;
+    Agreeing.Flows[1].Jump->TextbookSequentDepth.reset();
+    ASSERT_EQ(BuildSummaryDocument(Agreeing).Warnings.size(), 1u);
+    EXPECT_EQ(BuildSummaryDocument(Agreeing).Warnings[0],
+              "Flow 2: the profile shows a jump that the textbook momentum balance does not "
+              "(sequent depth 1.624 m by the program's momentum function, none by the textbook "
+              "momentum balance; tailwater 5.420 m).");
+}
+
+TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
+    const SummaryTable T = BuildSummaryDocument(TwoFlows()).Flows;
+    EXPECT_EQ(T.Rows.front(), (std::vector<std::string>{"Flow", "1", "2"}));
+    struct Case {
+        const char* Row;
+        std::vector<std::string> Cells;
+    };
+    const std::vector<Case> Cases = {
+        {"Critical depths (m)", {"Critical depths (m)", "0.800, 1.200 (maximum), 1.538", "1.460"}},
+        {"Critical depths note",
+         {"Critical depths note", "3 critical depths; the solver found 1.538 m", ""}},
+        {"Curve length error", {"Curve length error", "-3.8 %", ""}},
+        {"Jump in the profile", {"Jump in the profile", "", "no"}},
+        {"Jump by the textbook", {"Jump by the textbook", "", "yes"}},
+        {"Jump station (m)", {"Jump station (m)", "", ""}},
+        {"Textbook sequent depth (m)", {"Textbook sequent depth (m)", "", "2.029"}},
+    };
+    for (const Case& C : Cases) {
+        const auto* Row = RowNamed(T, C.Row);
+        ASSERT_NE(Row, nullptr) << C.Row;
+        EXPECT_EQ(*Row, C.Cells);
+    }
+}
+
+TEST(CopySummary, WarningsThenBothTablesTabSeparatedWithCarriageReturns) {
+    HydraulicSummary S = TwoFlows();
+    S.Flows.resize(1);
+    S.RatingChecks.resize(1);
+    const std::string Text = CopySummary(BuildSummaryDocument(S));
+    EXPECT_EQ(Text.rfind("The discharge falls from 2.300 m to 2.400 m: the rating curve loops "
+                         "back where the water spreads over the bank.\r\rFlow\t1\rDischarge "
+                         "(cms)\t12.000\rProfile\tM1\r",
+                         0),
+              0u)
+        << Text;
+    const std::string Rating =
+        "\rDepth (m)\tHydraulic radius (m)\tHydraulic depth (m)\tVelocity (m/s)\tAlpha\tFroude\t"
+        "Specific energy (m)\tConveyance (cms)\r"
+        "0.000\t0.000\t0.000\t0.00\t0.000\t0.000\t0.000\t0.000\r"
+        "0.100\t0.097\t0.098\t1.35\t1.000\t1.376\t0.192\t9.254\r";
+    ASSERT_GE(Text.size(), Rating.size());
+    EXPECT_EQ(Text.substr(Text.size() - Rating.size()), Rating);
+    EXPECT_EQ(Text.find('\n'), std::string::npos);
+}
+
+} // namespace
