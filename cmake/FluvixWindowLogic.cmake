@@ -1,0 +1,16 @@
+# What the windows do, without the widgets: the main window's commands, its
+# modes, recent files and window places, the warning boxes and the geometry
+# editor's grid logic. The library sees no Qt, so a Qt include here fails to
+# build and the commands are tested on the UiServices and ShellWindows doubles.
+add_library(fluvix_window_logic STATIC
+  src/shell/ViewMode.cpp
+  src/shell/RecentFiles.cpp
+  src/shell/ShellGeometry.cpp
+  src/shell/WarningBoxes.cpp
+  src/shell/ResultCommands.cpp
+  src/shell/CopyPrintCommands.cpp
+  src/shell/FileCommands.cpp
+  src/shell/ExitCommands.cpp
+  src/input/usergeometry/UserGridEditor.cpp
+)
+target_link_libraries(fluvix_window_logic PUBLIC fluvix_views)

@@ -1,0 +1,223 @@
+#include "model/ProjectFormFields.h"
+#include "model/Workspace.h"
+#include "shell/CopyPrintCommands.h"
+#include "shell/ExitCommands.h"
+#include "shell/FileCommands.h"
+#include "shell/RecentFiles.h"
+#include "shell/ResultCommands.h"
+#include "support/RecordingShellWindows.h"
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main window's commands on recording windows: which windows each one
+// opens, draws, lays out and closes, and in which order.
+namespace fluvix::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const std::string Example = std::string(FLUVIX_EXAMPLES) + "/mill-race-floodplain.fvx";
+
+class ShellCommands : public ::testing::Test {
+  protected:
+    std::unique_ptr<Workspace> W = std::make_unique<Workspace>();
+    ScriptedUi Ui;
+    RecordingShellWindows Windows;
+
+    void Open() {
+        Command::OpenProjectFile(*W, Ui, Windows, Example);
+        ASSERT_EQ(W->App.InputError, 0);
+        // What the project form does when it is shown.
+        FillProjectForm(W->Project, W->Form);
+    }
+    void Calculate() {
+        Open();
+        Command::CalculateResults(*W, Ui, Windows);
+        ASSERT_EQ(W->App.ResultsMode, 1);
+        Windows.Calls.clear();
+        Ui.BusyCalls = 0;
+    }
+};
+
+TEST_F(ShellCommands, OpenListsTheFileThenCalculateSwapsTheFormForTheRatingTable) {
+    Open();
+    EXPECT_EQ(Windows.Calls, (Calls{"ShowRecentFiles", "SetCaption Fluvix - " + Example,
+                                    "CloseProjectForm", "ShowProjectForm"}));
+    ASSERT_TRUE(Windows.RecentFiles);
+    EXPECT_EQ((*Windows.RecentFiles)[0], Example);
+
+    Windows.Calls.clear();
+    Command::CalculateResults(*W, Ui, Windows);
+    EXPECT_EQ(Windows.Calls,
+              (Calls{"CloseProjectForm", "ApplyViewMode", "ShowResult RatingTable"}));
+    ASSERT_TRUE(Windows.Layout);
+    EXPECT_TRUE(Windows.Layout->BackInpt);
+    EXPECT_FALSE(Windows.Layout->FileMenu);
+    EXPECT_EQ(W->App.CurrentView, 1);
+    EXPECT_EQ(W->App.RatTabOpen, 1);
+    EXPECT_FALSE(Ui.Busy);
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
+TEST_F(ShellCommands, AnInputErrorIsShownAndTouchesNoWindow) {
+    Open();
+    Windows.Calls.clear();
+    W->Form.TMaxDepth = "deep";
+    Command::CalculateResults(*W, Ui, Windows);
+    EXPECT_TRUE(Windows.Calls.empty());
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Text, "Entry for Maximum Depth is not a number");
+    EXPECT_EQ(Ui.Messages[0].Title, "Input Error");
+    EXPECT_EQ(W->App.ResultsMode, 0);
+    EXPECT_FALSE(Ui.Busy);
+}
+
+TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
+    Calculate();
+    struct Row {
+        const char* Name;
+        std::function<void(Workspace&, UiServices&, ShellWindows&)> View;
+        Calls Expected;
+        int CurrentView;
+        std::int16_t AppState::*Open;
+    };
+    const Row Rows[] = {
+        {"rating plot",
+         [](auto& W, auto&, auto& S) { Command::ViewRatingPlot(W, S); },
+         {"ShowResult RatingPlot", "DrawResult RatingPlot"},
+         2,
+         &AppState::RatPlotOpen},
+        {"profile table",
+         Command::ViewProfileTable,
+         {"ShowResult ProfileTable"},
+         3,
+         &AppState::ProfTabOpen},
+        {"profile plot",
+         Command::ViewProfilePlot,
+         {"ShowResult ProfilePlot", "DrawResult ProfilePlot"},
+         4,
+         &AppState::ProfPlotOpen},
+        {"rating table",
+         [](auto& W, auto&, auto& S) { Command::ViewRatingTable(W, S); },
+         {"ShowResult RatingTable"},
+         1,
+         &AppState::RatTabOpen},
+    };
+    for (int Round = 0; Round < 2; ++Round) {
+        for (const Row& R : Rows) {
+            Windows.Calls.clear();
+            R.View(*W, Ui, Windows);
+            EXPECT_EQ(Windows.Calls, R.Expected) << R.Name;
+            EXPECT_EQ(W->App.CurrentView, R.CurrentView) << R.Name;
+            EXPECT_EQ(W->App.*R.Open, 1) << R.Name;
+        }
+    }
+    // The profiles were computed once, under the busy pointer.
+    EXPECT_EQ(W->App.ProfilesComputed, 1);
+    EXPECT_EQ(Ui.BusyCalls, 2);
+    EXPECT_FALSE(Ui.Busy);
+}
+
+TEST_F(ShellCommands, BackToInputAndTheResizeVisitTheOpenResultWindowsInTheirOrders) {
+    Calculate();
+    Command::ViewProfilePlot(*W, Ui, Windows);
+    Command::ViewRatingPlot(*W, Windows);
+    Command::ViewProfileTable(*W, Ui, Windows);
+
+    Windows.Calls.clear();
+    Command::ArrangeResultWindows(*W, Windows);
+    EXPECT_EQ(Windows.Calls, (Calls{"LayOutResult ProfileTable", "LayOutResult RatingTable",
+                                    "LayOutResult RatingPlot", "LayOutResult ProfilePlot"}));
+
+    Windows.Calls.clear();
+    Command::BackToInput(*W, Windows);
+    EXPECT_EQ(Windows.Calls, (Calls{"CloseResult RatingTable", "CloseResult ProfilePlot",
+                                    "CloseResult ProfileTable", "CloseResult RatingPlot",
+                                    "ApplyViewMode", "ShowProjectForm"}));
+    EXPECT_TRUE(Windows.Layout->FileMenu);
+    EXPECT_EQ(W->App.ResultsMode, 0);
+    EXPECT_EQ(W->App.CurrentView, 0);
+    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen, 0);
+
+    // In input mode a resize lays nothing out.
+    Windows.Calls.clear();
+    Command::ArrangeResultWindows(*W, Windows);
+    EXPECT_TRUE(Windows.Calls.empty());
+}
+
+TEST_F(ShellCommands, CopyTakesThePlotPicturesSizeFromItsWindow) {
+    Calculate();
+    Windows.PictureOfPlots = {321, 123};
+    const struct {
+        int View;
+        Calls Expected;
+        bool Picture;
+    } Rows[] = {{1, {}, false},
+                {2, {"ResultPictureSize RatingPlot"}, true},
+                {4, {"ResultPictureSize ProfilePlot"}, true}};
+    for (const auto& R : Rows) {
+        Windows.Calls.clear();
+        Ui.ClipboardHoldsPicture = false;
+        Ui.PictureWidth = Ui.PictureHeight = 0;
+        Command::EnsureProfiles(*W, Ui);
+        W->App.CurrentView = static_cast<std::int16_t>(R.View);
+        Command::Copy(*W, Ui, Windows);
+        EXPECT_EQ(Windows.Calls, R.Expected) << R.View;
+        EXPECT_EQ(Ui.ClipboardHoldsPicture, R.Picture) << R.View;
+        EXPECT_EQ(Ui.PictureWidth, R.Picture ? 321 : 0) << R.View;
+        EXPECT_EQ(Ui.PictureHeight, R.Picture ? 123 : 0) << R.View;
+    }
+
+    // Without a view nothing is copied.
+    Ui.Clipboard = "before";
+    W->App.CurrentView = 0;
+    Command::Copy(*W, Ui, Windows);
+    EXPECT_EQ(Ui.Clipboard, "before");
+}
+
+TEST_F(ShellCommands, DecliningToQuitInResultsModeGoesBackToTheForm) {
+    Calculate();
+    Ui.AnswerNextMessage(MessageAnswer::No);
+    EXPECT_FALSE(Command::CloseMainWindow(*W, Ui, Windows));
+    EXPECT_EQ(Windows.Calls, (Calls{"CloseResult RatingTable", "ApplyViewMode", "ShowProjectForm",
+                                    "ShowProjectForm"}));
+    EXPECT_EQ(W->App.ResultsMode, 0);
+
+    Windows.Calls.clear();
+    Ui.AnswerNextMessage(MessageAnswer::Yes);
+    EXPECT_TRUE(Command::CloseMainWindow(*W, Ui, Windows));
+    EXPECT_TRUE(Windows.Calls.empty());
+    ASSERT_EQ(Ui.Messages.size(), 2u);
+    EXPECT_EQ(Ui.Messages[1].Text, "Do You Want to Quit Fluvix ?");
+}
+
+TEST_F(ShellCommands, NewShowsAnUntitledProjectInInputMode) {
+    Calculate();
+    Command::New(*W, Windows);
+    EXPECT_EQ(Windows.Calls, (Calls{"ApplyViewMode", "SetCaption Fluvix - ", "CloseProjectForm",
+                                    "ShowProjectForm"}));
+    EXPECT_TRUE(Windows.Layout->FileMenu);
+    EXPECT_EQ(W->App.FileName, "");
+}
+
+TEST_F(ShellCommands, TheRecentFilesMenuClosesGapsAndStaysAsItIsWithoutAFirstFile) {
+    Ui.Settings["Fluvix/Files/File1"] = "a.fvx";
+    Ui.Settings["Fluvix/Files/File3"] = "c.fvx";
+    RefreshRecentMenu(Ui, Windows);
+    ASSERT_TRUE(Windows.RecentFiles);
+    EXPECT_EQ(*Windows.RecentFiles, (RecentFileList{"a.fvx", "c.fvx", "", ""}));
+
+    Windows.RecentFiles.reset();
+    Ui.Settings.erase("Fluvix/Files/File1");
+    RefreshRecentMenu(Ui, Windows);
+    EXPECT_FALSE(Windows.RecentFiles);
+}
+
+} // namespace
+} // namespace fluvix::test
