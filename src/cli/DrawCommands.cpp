@@ -5,16 +5,14 @@
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "platform/qt/OffscreenGui.h"
+#include "plots/PlotMappings.h"
+#include "plots/PlotPictures.h"
 #include "plots/PlotReadouts.h"
 #include "plots/ProfilePlot.h"
-#include "plots/RatingPlot.h"
 #include "plots/RatingSteps.h"
-#include "plots/ScreenFont.h"
-#include "plots/SectionPlot.h"
 #include "printing/PageDate.h"
 #include "printing/PrintCurrentView.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <sstream>
 
@@ -50,7 +48,7 @@ std::string PickDischarge(Workspace& W, double Q) {
     if (!(Q > 0 && Q <= P.QAxisMax)) {
         return OffAxis;
     }
-    const double X = std::min(900.0, 200 + Q / P.QAxisMax * 700);
+    const double X = QToClickX(P, Q);
     return RatingReadout(P, W.App, W.Rating, W.Project, X) ? std::string() : OffAxis;
 }
 
@@ -72,7 +70,7 @@ std::string PickStation(Workspace& W, int Flow, double Station) {
     if (!(Station > 0 && Station < Length)) {
         return OffAxis;
     }
-    const double X = 800 - Station / Length * 600;
+    const double X = StationToClickX(P, Station);
     return ProfileReadout(P, W.App, W.Profiles, W.Project, X) ? std::string() : OffAxis;
 }
 
@@ -98,15 +96,12 @@ std::string PreparePlot(const CliArgs& Args, Workspace& W) {
 }
 
 void DrawPlot(const CliArgs& Args, Workspace& W, DrawSurface& S) {
-    S.SetUserScale(1000, 1000);
-    S.Clear();
-    SetScreenFont(S);
     if (Args.View == "section") {
-        DrawSectionWindow(S, W.Plot, W.App);
+        DrawSectionPicture(S, W);
     } else if (Args.View == "rating") {
-        DrawRatingPlot(S, W.Plot, W.Rating, W.Project);
+        DrawRatingPicture(S, W);
     } else {
-        DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, W.App.PlotFlow);
+        DrawProfilePicture(S, W, {W.App.PlotFlow});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plots/PlotMappings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fluvix {
@@ -19,6 +20,10 @@ double XToQ(const PlotState& P, double X) {
     return (X - 200) / 700 * P.QAxisMax;
 }
 
+double QToClickX(const PlotState& P, double Q) {
+    return std::min(900.0, 200 + Q / P.QAxisMax * 700);
+}
+
 double StationToX(const PlotState& P, double Station) {
     return std::floor(200 + (P.ProfileLength - Station) / P.ProfileLength * 600);
 }
@@ -28,6 +33,10 @@ double XToStation(const PlotState& P, double X) {
         return 0;
     }
     return (800 - X) / 600 * P.ProfileLength;
+}
+
+double StationToClickX(const PlotState& P, double Station) {
+    return 800 - Station / P.ProfileLength * 600;
 }
 
 double ElevToY(const PlotState& P, double Elev) {

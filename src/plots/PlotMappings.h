@@ -13,10 +13,16 @@ double QToX(const PlotState& P, double Q);
 double DepthToY(const PlotState& P, double Depth);
 // Discharge under x on the rating plot; 0 outside 200..900.
 double XToQ(const PlotState& P, double X);
+// The x of a click on discharge Q of the rating plot, not rounded, so that
+// XToQ reads Q back; never past 900.
+double QToClickX(const PlotState& P, double Q);
 // Profile plot: station ProfileLength at x 200, station 0 at x 800.
 double StationToX(const PlotState& P, double Station);
 // Station under x on the profile plot; 0 at or outside 200 and 800.
 double XToStation(const PlotState& P, double X);
+// The x of a click on station Station of the profile plot, not rounded, so
+// that XToStation reads the station back.
+double StationToClickX(const PlotState& P, double Station);
 // Cross-section and profile plots: ElevAxisMax at y 200, ElevAxisMin at y 800.
 double ElevToY(const PlotState& P, double Elev);
 // Cross-section plot: the outline's first station at x 100, its last at

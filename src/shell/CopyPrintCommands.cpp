@@ -3,9 +3,7 @@
 #include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
-#include "plots/ProfilePlot.h"
-#include "plots/RatingPlot.h"
-#include "plots/ScreenFont.h"
+#include "plots/PlotPictures.h"
 #include "printing/PrintCurrentView.h"
 #include "shell/ShellWindows.h"
 #include "tables/ProfileTableText.h"
@@ -13,14 +11,6 @@
 
 namespace fluvix::Command {
 namespace {
-
-// A plot as its window draws it: user scale 1000 by 1000 on a cleared
-// picture in the screen font.
-void StartPlotPicture(DrawSurface& S) {
-    S.SetUserScale(1000, 1000);
-    S.Clear();
-    SetScreenFont(S);
-}
 
 void CopyPicture(UiServices& Ui, ShellWindows& Windows, ResultWindow Window, const DrawJob& Draw) {
     const PictureSize Size = Windows.ResultPictureSize(Window);
@@ -54,19 +44,15 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         Ui.SetClipboardText(CopyRatingTable(W.Project, W.Rating));
         break;
     case 2:
-        CopyPicture(Ui, Windows, ResultWindow::RatingPlot, [&W](DrawSurface& S) {
-            StartPlotPicture(S);
-            DrawRatingPlot(S, W.Plot, W.Rating, W.Project);
-        });
+        CopyPicture(Ui, Windows, ResultWindow::RatingPlot,
+                    [&W](DrawSurface& S) { DrawRatingPicture(S, W); });
         break;
     case 3:
         Ui.SetClipboardText(CopyProfileTable(W.Project, W.Profiles));
         break;
     case 4:
-        CopyPicture(Ui, Windows, ResultWindow::ProfilePlot, [&W](DrawSurface& S) {
-            StartPlotPicture(S);
-            DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, W.App.PlotFlow);
-        });
+        CopyPicture(Ui, Windows, ResultWindow::ProfilePlot,
+                    [&W](DrawSurface& S) { DrawProfilePicture(S, W, {W.App.PlotFlow}); });
         break;
     default:
         break;

@@ -44,6 +44,22 @@ TEST(PlotMappings, InverseMappingsGiveZeroOutsideTheirWindow) {
     }
 }
 
+TEST(PlotMappings, ClickMappingsAreNotRoundedSoTheInverseReadsTheValueBack) {
+    PlotState P;
+    P.QAxisMax = 7;
+    P.ProfileLength = 300;
+    for (const double Q : {7.0 / 3, 1.0, 7.0}) {
+        EXPECT_NEAR(XToQ(P, QToClickX(P, Q)), Q, 1e-12) << Q;
+    }
+    for (const double Station : {100.0 / 3, 1.0, 299.0}) {
+        EXPECT_NEAR(XToStation(P, StationToClickX(P, Station)), Station, 1e-12) << Station;
+    }
+    // A third of the discharge axis lies between whole units, where QToX rounds down.
+    EXPECT_DOUBLE_EQ(QToClickX(P, 7.0 / 3), 200 + 700.0 / 3);
+    EXPECT_EQ(QToX(P, 7.0 / 3), 433);
+    EXPECT_EQ(QToClickX(P, 7), 900);
+}
+
 TEST(PlotMappings, SectionStationsSpanTheOutline) {
     SectionOutline O;
     O.Count = 3;

@@ -4,10 +4,9 @@
 #include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/StatusReadout.h"
+#include "plots/PlotPictures.h"
 #include "plots/PlotReadouts.h"
 #include "plots/PointerReadout.h"
-#include "plots/ProfilePlot.h"
-#include "plots/ScreenFont.h"
 #include "plots/windows/FlowLabelText.h"
 #include "plots/windows/XSPlot.h"
 
@@ -154,14 +153,7 @@ void GVFPlotWindow::DrawFlow(int Flow) {
 }
 
 DrawJob GVFPlotWindow::Drawing() {
-    return [this, Flows = Shown](DrawSurface& S) {
-        S.SetUserScale(1000, 1000);
-        S.Clear();
-        SetScreenFont(S);
-        for (const int Flow : Flows) {
-            DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, static_cast<std::int16_t>(Flow));
-        }
-    };
+    return [this, Flows = Shown](DrawSurface& S) { DrawProfilePicture(S, W, Flows); };
 }
 
 void GVFPlotWindow::OnMouseUp(double X) {

@@ -4,10 +4,9 @@
 #include "platform/widgets/ClientArea.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/StatusReadout.h"
+#include "plots/PlotPictures.h"
 #include "plots/PlotReadouts.h"
 #include "plots/PointerReadout.h"
-#include "plots/RatingPlot.h"
-#include "plots/ScreenFont.h"
 #include "plots/windows/XSPlot.h"
 
 #include <cmath>
@@ -64,12 +63,7 @@ void RatPlotWindow::LayoutControls() {
 }
 
 DrawJob RatPlotWindow::Drawing() {
-    return [this](DrawSurface& S) {
-        S.SetUserScale(1000, 1000);
-        S.Clear();
-        SetScreenFont(S);
-        DrawRatingPlot(S, W.Plot, W.Rating, W.Project);
-    };
+    return [this](DrawSurface& S) { DrawRatingPicture(S, W); };
 }
 
 void RatPlotWindow::Draw() {

@@ -5,8 +5,8 @@
 #include "platform/widgets/StatusReadout.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TwipsGeometry.h"
+#include "plots/PlotPictures.h"
 #include "plots/PointerReadout.h"
-#include "plots/SectionPlot.h"
 
 #include <QPushButton>
 
@@ -70,11 +70,7 @@ void XSPlot::LayoutXSPlot() {
 }
 
 DrawJob XSPlot::SectionDrawing() {
-    return [this](DrawSurface& S) {
-        S.SetUserScale(1000, 1000);
-        S.Clear();
-        DrawSectionWindow(S, W.Plot, W.App);
-    };
+    return [this](DrawSurface& S) { DrawSectionPicture(S, W); };
 }
 
 void XSPlot::OnCopy() {
