@@ -93,7 +93,7 @@ TEST_F(CliRun, ReportsMatchIndependentlyComputedResults) {
         ASSERT_TRUE(ParseJson(R.Out, Got, Error)) << Error;
         // The hydraulic summary comes last, after every key of the report.
         ASSERT_FALSE(Got.Members.empty());
-        EXPECT_EQ(Got.Members.back().first, "Summary");
+        EXPECT_EQ(Got.Members.back().Key, "Summary");
         Got.Members.pop_back();
         EXPECT_EQ(FirstJsonDifference(Expected, Got, 1e-9, 1e-9), "");
     }

@@ -199,12 +199,11 @@ std::string Difference(const JsonValue& E, const JsonValue& G, double Abs, doubl
             return Path + ": different member counts";
         }
         for (std::size_t I = 0; I < E.Members.size(); ++I) {
-            if (E.Members[I].first != G.Members[I].first) {
-                return Path + ": key " + E.Members[I].first + " expected, got " +
-                       G.Members[I].first;
+            if (E.Members[I].Key != G.Members[I].Key) {
+                return Path + ": key " + E.Members[I].Key + " expected, got " + G.Members[I].Key;
             }
-            auto D = Difference(E.Members[I].second, G.Members[I].second, Abs, Rel,
-                                Path + "." + E.Members[I].first);
+            auto D = Difference(E.Members[I].Value, G.Members[I].Value, Abs, Rel,
+                                Path + "." + E.Members[I].Key);
             if (!D.empty()) {
                 return D;
             }

@@ -15,9 +15,18 @@ struct JsonValue {
     double Number = 0.0;
     std::string Text;
     std::vector<JsonValue> Items;
-    std::vector<std::pair<std::string, JsonValue>> Members;
+    // A std::pair here would be instantiated while JsonValue is incomplete,
+    // which clang rejects; a named member record is not.
+    struct Member;
+    std::vector<Member> Members;
 
     const JsonValue* Find(const std::string& Key) const;
+};
+
+struct JsonValue::Member {
+    Member(std::string Name, JsonValue Content) : Key(std::move(Name)), Value(std::move(Content)) {}
+    std::string Key;
+    JsonValue Value;
 };
 
 // Parses Text; on malformed input returns false and says where in Error.
