@@ -32,12 +32,10 @@ AboutBox::AboutBox(QWidget* Parent)
     Large.setPointSizeF(Large.pointSizeF() * 2);
     Large.setBold(true);
     Product->setFont(Large);
-    NewLabel(this, "LVersion", "Fluvix  v1.1", 900);
+    NewLabel(this, "LVersion", "Fluvix  v" FLUVIX_VERSION, 900);
     NewLabel(this, "LDate", "May 17, 2001", 1200);
-    NewLabel(this, "LMaker", "The Fluvix developers", 1680);
-    NewLabel(this, "LAddress", "Address: see the README", 1980);
-    NewLabel(this, "LEmail", "E-mail: see the README", 2280);
-    NewLabel(this, "LWeb", "Web: see the README", 2580);
+    NewLabel(this, "LDescription", "Hydraulics for Prismatic Channels", 1680);
+    NewLabel(this, "LMaker", "The Fluvix developers", 1980);
 
     auto* Ok = new QPushButton("OK", this);
     Ok->setObjectName("OK");

@@ -4,8 +4,8 @@
 
 namespace fluvix {
 
-// The about box "About Fluvix": the product name and version, the date and
-// the maker's labels, closed by its "OK" button.
+// The about box "About Fluvix": the product name, the build's version, the
+// date, a one-line description and the makers, closed by its "OK" button.
 class AboutBox : public QDialog {
     Q_OBJECT
 

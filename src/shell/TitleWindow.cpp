@@ -43,7 +43,7 @@ TitleWindow::TitleWindow(QSize Screen, QWidget* Parent)
     Label1->setStyleSheet("color: white; background: transparent;");
     Label2 = NewLabel(this, "Label2", "Hydraulics for Prismatic Channels");
     Label4 = NewLabel(this, "Label4", "The Fluvix developers");
-    Label3 = NewLabel(this, "Label3", "See the README for where to find us");
+    Label3 = NewLabel(this, "Label3", "Version " FLUVIX_VERSION);
 
     const QSize Pixels = Screen.isEmpty() ? PrimaryScreenSize() : Screen;
     const TwipsRect R =

@@ -9,7 +9,7 @@ class QLabel;
 namespace fluvix {
 
 // The splash window "Title": white, without a caption bar, the product name
-// in a filled rectangle over the subtitle and the maker's labels.
+// in a filled rectangle over the subtitle, the makers and the version.
 class TitleWindow : public QWidget {
     Q_OBJECT
 

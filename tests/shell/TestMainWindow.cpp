@@ -9,11 +9,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 
 #include <cmath>
@@ -330,17 +332,35 @@ TEST_F(ShellTest, AboutOpensTheAboutBox) {
     EXPECT_EQ(Opened, 1);
 }
 
-TEST(AboutBox, NamesTheProgramVersionDateAndMakers) {
+// The version as the batch tool reports it, "1.1.0" from "fluvix-cli 1.1.0".
+QString BuildVersion() {
+    QProcess Cli;
+    Cli.start(FLUVIX_CLI, {"--version"});
+    EXPECT_TRUE(Cli.waitForFinished(60000));
+    return QString::fromUtf8(Cli.readAllStandardOutput()).trimmed().section(' ', 1);
+}
+
+QStringList LabelTexts(const QWidget& Window) {
+    QStringList Texts;
+    for (const QLabel* Label : Window.findChildren<QLabel*>()) {
+        Texts << Label->text();
+    }
+    return Texts;
+}
+
+TEST(AboutBox, NamesTheProgramVersionDescriptionAndMakersAndNoContacts) {
     AboutBox Box;
     EXPECT_EQ(Box.objectName(), "About");
     EXPECT_EQ(Box.windowTitle(), "About Fluvix");
-    std::vector<QString> Texts;
-    for (const QLabel* Label : Box.findChildren<QLabel*>()) {
-        Texts.push_back(Label->text());
+    const QString Version = BuildVersion();
+    ASSERT_FALSE(Version.isEmpty());
+    const QStringList Texts = LabelTexts(Box);
+    for (const QString& Text :
+         {QString("Fluvix"), "Fluvix  v" + Version, QString("May 17, 2001"),
+          QString("Hydraulics for Prismatic Channels"), QString("The Fluvix developers")}) {
+        EXPECT_TRUE(Texts.contains(Text)) << Text.toStdString();
     }
-    for (const char* Text : {"Fluvix  v1.1", "May 17, 2001", "The Fluvix developers"}) {
-        EXPECT_NE(std::find(Texts.begin(), Texts.end(), Text), Texts.end()) << Text;
-    }
+    EXPECT_EQ(Texts.size(), 5) << Texts.join(" | ").toStdString();
     Box.show();
     Box.findChild<QPushButton*>("OK")->click();
     EXPECT_FALSE(Box.isVisible());
@@ -393,6 +413,23 @@ TEST_F(ShellTest, WindowMenuArrangesAndPicksTheOpenResultWindows) {
 
     Item("BackInpt")->trigger();
     EXPECT_FALSE(Menu.menuAction()->isEnabled());
+}
+
+TEST(TitleWindow, NamesTheProgramDescriptionMakersAndVersion) {
+    const TitleWindow Splash(QSize(1280, 1024));
+    const QString Version = BuildVersion();
+    ASSERT_FALSE(Version.isEmpty());
+    const QStringList Texts = LabelTexts(Splash);
+    EXPECT_EQ(Texts, (QStringList{"Fluvix", "Hydraulics for Prismatic Channels",
+                                  "The Fluvix developers", "Version " + Version}));
+}
+
+TEST(Guide, NamesTheBuildsVersion) {
+    QFile Page(":/guide/main-window.html");
+    ASSERT_TRUE(Page.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(Page.readAll());
+    EXPECT_TRUE(Text.contains("This guide is for Fluvix " + BuildVersion() + ","));
+    EXPECT_FALSE(Text.contains('@'));
 }
 
 } // namespace
