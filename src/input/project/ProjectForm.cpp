@@ -4,6 +4,7 @@
 #include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
+#include "platform/widgets/OptionGroupFocus.h"
 #include "platform/widgets/Twips.h"
 #include "platform/widgets/TwipsGeometry.h"
 #include "plots/PlotReadouts.h"
@@ -88,6 +89,7 @@ ProjectForm::ProjectForm(Workspace& W, UiServices& Ui, QWidget* Parent, ProjectF
     BuildControls();
     FillProjectForm(W.Project, W.Form);
     ShowFormFields();
+    KeepTabOnCheckedOption(*Shapes);
 
     connect(Description, &QLineEdit::textChanged, this,
             [this](const QString& Text) { this->W.Form.TProjectDescription = Text.toStdString(); });

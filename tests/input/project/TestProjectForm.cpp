@@ -19,10 +19,11 @@ void Type(QLineEdit* Box, const char* Text) {
     QTest::keyClicks(Box, QString::fromUtf8(Text));
 }
 
-// The next widget that the Tab key can reach.
+// The next widget in the focus chain that can take the focus. (Of an option
+// group, Tab itself stops only at the checked option.)
 QWidget* NextTabStop(QWidget* Widget) {
     QWidget* Next = Widget->nextInFocusChain();
-    while (!(Next->focusPolicy() & Qt::TabFocus) && Next != Widget) {
+    while (Next->focusPolicy() == Qt::NoFocus && Next != Widget) {
         Next = Next->nextInFocusChain();
     }
     return Next;
@@ -143,6 +144,37 @@ TEST(ProjectForm, AShapeOptionStoresTheShapeAtOnce) {
     }
     Focused.sort();
     EXPECT_EQ(Focused, (QStringList{"BBoundaryConditions", "ChannelShape_0"}));
+}
+
+TEST(ProjectForm, TabLandsOnTheSelectedShapeAndArrowsSelectAsTheyMove) {
+    ProjectFormFixture F;
+    F.Open();
+    F.ShapeOption(1)->click();
+    F.Form->show();
+    QApplication::setActiveWindow(F.Form.get());
+    auto Focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                           : std::string();
+    };
+    auto Press = [](Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+    };
+    F.Box("TCSlope")->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "ChannelShape_1");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), "ChannelShape_2");
+    EXPECT_EQ(F.W.Form.ChannelShapeOption, 2);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), "ChannelShape_0");
+    EXPECT_EQ(F.W.Project.Shape, ChannelShape::Rectangular);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "BEditGeometry");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "ChannelShape_0");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "TCSlope");
 }
 
 TEST(ProjectForm, EditGeometryOpensTheDialogOfTheSelectedShape) {
