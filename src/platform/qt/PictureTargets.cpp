@@ -50,9 +50,14 @@ void SetUpPdfPicture(QPdfWriter& Pdf, QSize Pixels) {
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
+QPageLayout PrintedPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
 void SetUpPdfPages(QPdfWriter& Pdf) {
-    Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    Pdf.setResolution(PrintedPageDpi);
+    Pdf.setPageLayout(PrintedPageLayout());
 }
 
 } // namespace fluvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QSize>
 
 class QPdfWriter;
@@ -24,7 +25,12 @@ void SetUpSvgPicture(QSvgGenerator& Svg, QSize Pixels);
 // of NewPictureImage, without margins, drawn in those pixels.
 void SetUpPdfPicture(QPdfWriter& Pdf, QSize Pixels);
 
-// Printed pages: A4 portrait with 10 mm margins.
+// The one page setup of printed pages, on a printer and in a PDF file alike:
+// A4 portrait with 10 mm margins, at 1200 dots an inch.
+inline constexpr int PrintedPageDpi = 1200;
+QPageLayout PrintedPageLayout();
+
+// A PDF file of printed pages, in the page setup above.
 void SetUpPdfPages(QPdfWriter& Pdf);
 
 } // namespace fluvix

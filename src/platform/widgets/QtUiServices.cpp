@@ -66,6 +66,13 @@ QString SettingKey(const std::string& Application, const std::string& Section,
     return ToQt(Application) + '/' + ToQt(Section) + '/' + ToQt(Key);
 }
 
+// The printer dialog starts from the page setup of the batch tool's PDF
+// files, so a page printed to a file comes out as fluvix-cli print writes it.
+void UsePrintedPageSetUp(QPrinter& Printer) {
+    Printer.setResolution(PrintedPageDpi);
+    Printer.setPageLayout(PrintedPageLayout());
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& Text, const std::string& Title,
@@ -156,6 +163,7 @@ void QtUiServices::SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob&
 
 PrintOutcome QtUiServices::Print(const DrawJob& Job) {
     QPrinter Printer(QPrinter::HighResolution);
+    UsePrintedPageSetUp(Printer);
     if (!ChoosePrinter(Printer)) {
         return PrintOutcome::Cancelled;
     }
@@ -169,6 +177,7 @@ bool QtUiServices::ChoosePrinter(QPrinter& Printer) {
 
 PrintOutcome QtUiServices::PrintPreview(const DrawJob& Job) {
     QPrinter Printer(QPrinter::HighResolution);
+    UsePrintedPageSetUp(Printer);
     QPrintPreviewDialog Preview(&Printer, Window);
     // The dialog paints the pages each time its zoom or page setup changes,
     // and once more on the printer when the user prints from it.

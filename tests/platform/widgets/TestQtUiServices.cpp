@@ -1,6 +1,8 @@
 #include "platform/widgets/QtUiServices.h"
 
 #include "model/Messages.h"
+#include "platform/qt/PictureTargets.h"
+#include "platform/qt/QtSurface.h"
 #include "platform/widgets/FileFilters.h"
 
 #include <QAbstractButton>
@@ -11,9 +13,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -179,6 +183,45 @@ TEST_F(QtUiServicesTest, PrintSendsEveryDocumentOfTheJobToTheOneFileChosen) {
     EXPECT_EQ(Ui.Print(TwoDocuments), PrintOutcome::Printed);
     EXPECT_EQ(Ui.DialogsShown, 1);
     EXPECT_EQ(PdfPageCount(Pdf), 2);
+}
+
+// What a poppler tool prints about a PDF file.
+QString PdfTool(const QString& Tool, const QStringList& Args) {
+    QProcess Run;
+    Run.start(Tool, Args);
+    EXPECT_TRUE(Run.waitForFinished(60000)) << Tool.toStdString();
+    return QString::fromUtf8(Run.readAllStandardOutput());
+}
+
+// Page sizes and where every word lies on its page, in points.
+QString PageSizesAndWordBoxes(const QString& Pdf) {
+    QStringList Sizes;
+    for (const QString& Line : PdfTool("pdfinfo", {"-f", "1", "-l", "9", Pdf}).split('\n')) {
+        if (Line.startsWith("Page") && Line.contains("size:")) {
+            Sizes << Line;
+        }
+    }
+    const QString Boxes = PdfTool("pdftotext", {"-bbox", Pdf, "-"});
+    return Sizes.join('\n') + '\n' + Boxes.mid(Boxes.indexOf("<page"));
+}
+
+TEST_F(QtUiServicesTest, PrintToAFileHasThePageSetupOfTheBatchToolsPdfFiles) {
+    const QString Printed = Folder.filePath("printed.pdf");
+    ChosenPrinterUi Ui(TemporaryStore(), Printed);
+    ASSERT_EQ(Ui.Print(TwoDocuments), PrintOutcome::Printed);
+
+    const QString Written = Folder.filePath("written.pdf");
+    {
+        QPdfWriter Pdf(Written);
+        SetUpPdfPages(Pdf);
+        QtSurface Surface(Pdf);
+        TwoDocuments(Surface);
+        ASSERT_TRUE(Surface.Finish());
+    }
+    const QString Pages = PageSizesAndWordBoxes(Written);
+    EXPECT_TRUE(Pages.contains("size:  842 x 595 pts (A4)")) << Pages.toStdString();
+    EXPECT_TRUE(Pages.contains("word xMin=\"28.")) << "10 mm margin: " << Pages.toStdString();
+    EXPECT_EQ(PageSizesAndWordBoxes(Printed).toStdString(), Pages.toStdString());
 }
 
 TEST_F(QtUiServicesTest, PrintCancelledOrFailed) {
