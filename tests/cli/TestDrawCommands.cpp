@@ -207,6 +207,8 @@ TEST_F(DrawCommands, PicturesHaveTheRequestedSize) {
          {1000, 1600}},
         {"profile", {"--size", "800x600"}, "profile.svg", {800, 600}, {}},
         {"rating", {"--size", "1000x750"}, "rating.pdf", {1000, 750}, {}},
+        // The largest side allowed.
+        {"rating", {"--size", "8000x1000"}, "wide.png", {8000, 1000}, {4000, 800}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.File);
@@ -330,6 +332,8 @@ TEST_F(DrawCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
         {{"plot", "rating", Floodplain, "-o", Out("plot.gif")}, 2, ".png, .svg or .pdf"},
         {{"print", "results", Floodplain, "-o", Png}, 2, ".pdf"},
         {{"plot", "rating", Floodplain, "-o", Png, "--size", "0x100"}, 2, "--size"},
+        {{"plot", "rating", Floodplain, "-o", Png, "--size", "8001x100"}, 2, "each 1 to 8000"},
+        {{"plot", "rating", Floodplain, "-o", Png, "--size", "100x8001"}, 2, "each 1 to 8000"},
         {{"plot", "rating", Floodplain, "-o", Png, "--flow", "2"}, 2, "--flow"},
         {{"plot", "profile", Floodplain, "-o", Png, "--at-q", "5"}, 2, "--at-q"},
         {{"rating", Floodplain, "--json"}, 2, "does not apply"},

@@ -80,6 +80,7 @@ TEST(BuildDepthTable, StepsDepthsAsProductsOfTheCorrectedIncrement) {
         {"exactly 100 steps, increment kept as entered", 0.37, 0.0036999999999999997, 0.37,
          0.0036999999999999997, 101, 0.37},
         {"200 steps asked", 10, 0.05, 10, 0.1, 101, 10},
+        {"101 steps asked", 1.01, 0.01, 1.01, 1.01 / 100, 101, 1.01},
         // 7.78 / 0.03 > 100 steps: 7.78 / 100 = 0.07780000000000001, whose
         // hundredth multiple passes 7.78, so the last row is the maximum.
         {"entries of the depth_table_corrections project", 7.78, 0.03, 7.78, 7.78 / 100, 101, 7.78},

@@ -64,9 +64,10 @@ TEST(ResetProject, GivesAnEmptyRectangularProject) {
         EXPECT_EQ(P.TailwaterElev[I], 0) << "flow " << I;
     }
     EXPECT_EQ(P.PointCount, 0);
-    for (int I = 1; I <= 40; ++I) {
-        EXPECT_EQ(P.Station[I], 0) << "point " << I;
-        EXPECT_EQ(P.Elevation[I], 0) << "point " << I;
+    // Only the first 40 points are cleared; the rest keep what they held.
+    for (int I = 1; I <= MaxPoints; ++I) {
+        EXPECT_EQ(P.Station[I], I <= 40 ? 0 : I) << "point " << I;
+        EXPECT_EQ(P.Elevation[I], I <= 40 ? 0 : 200 + I) << "point " << I;
     }
 }
 
