@@ -24,6 +24,8 @@ add_library(fluvix_core STATIC
   src/projectfile/ProjectFileReader.cpp
   src/projectfile/OpenedProject.cpp
   src/projectfile/ProjectFileWriter.cpp
+  src/projectfile/SafeFileWrite.cpp
+  src/projectfile/AbsolutePath.cpp
   src/calculation/CalcOutcome.cpp
   src/calculation/CalcInputCheck.cpp
   src/calculation/FormDepthTable.cpp

@@ -12,10 +12,9 @@
 # Build messages go to stderr, so stdout carries only what the program prints.
 set -euo pipefail
 
-DEFAULT_PROJECT="examples/mill-race-floodplain.fvx"
-
 caller_dir=$PWD
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+DEFAULT_PROJECT="$root/examples/mill-race-floodplain.fvx"
 cd "$root"
 
 bash scripts/setup-deps.sh >&2
@@ -34,24 +33,19 @@ run_desktop() {
         echo "run.sh: QT_QPA_PLATFORM=offscreen runs it without one" >&2
         exit 1
     fi
-    exec build/src/app/fluvix "$@"
+    cd "$caller_dir"
+    exec "$root/build/src/app/fluvix" "$@"
 }
 
 run_cli() {
     cmake --build build --target fluvix-cli >&2
-    exec build/src/cli/fluvix-cli "$@"
+    cd "$caller_dir"
+    exec "$root/build/src/cli/fluvix-cli" "$@"
 }
 
-# Paths the caller gave relative to their own directory still work after the cd.
-# Words of fluvix-cli's commands stay as they are even where a file has the name.
-cli_words=" calc rating profiles plot print section profile rating-table results rating-plot "
-args=()
-for arg in "$@"; do
-    if [[ "$arg" != -* && "$arg" != /* && "$cli_words" != *" $arg "* && -e "$caller_dir/$arg" ]]; then
-        arg="$caller_dir/$arg"
-    fi
-    args+=("$arg")
-done
+# The programs run in the caller's folder, so every relative path they are
+# given (projects, output files) means what the caller meant.
+args=("$@")
 
 if [ "${#args[@]}" -eq 0 ]; then
     run_desktop "$DEFAULT_PROJECT"

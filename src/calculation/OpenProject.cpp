@@ -3,6 +3,7 @@
 #include "model/Messages.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
+#include "projectfile/AbsolutePath.h"
 #include "projectfile/OpenedProject.h"
 #include "projectfile/ProjectFileReader.h"
 
@@ -10,7 +11,7 @@ namespace fluvix {
 
 CalcOutcome OpenProject(Workspace& W, const std::string& Path) {
     ResetProject(W.Project, W.App);
-    W.App.FileName = Path;
+    W.App.FileName = AbsolutePath(Path);
     std::string Reason = ReadProjectFile(W.App.FileName, W.Project, W.App);
     if (W.App.InputError != 0) {
         ResetProject(W.Project, W.App);

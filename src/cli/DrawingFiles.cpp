@@ -2,33 +2,29 @@
 
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"
+#include "projectfile/SafeFileWrite.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <string_view>
 
 namespace fluvix {
 namespace {
 
-// The new file is written beside the old one and renamed over it by Commit.
-bool Open(QSaveFile& File, const std::string& Path, std::string& Error) {
-    File.setFileName(QString::fromStdString(Path));
-    if (!File.open(QIODevice::WriteOnly)) {
-        Error = "cannot write '" + Path + "': " + File.errorString().toStdString();
-        return false;
+// The document is drawn into memory and only a complete one is written, so
+// a failed drawing or a full disk never touches a file already at Path.
+bool Save(const std::string& Path, const QByteArray& Bytes, std::string& Error) {
+    std::string Why;
+    if (WriteFileSafely(Path,
+                        std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())),
+                        Why)) {
+        return true;
     }
-    return true;
-}
-
-bool Commit(QSaveFile& File, bool Drawn, const std::string& Path, std::string& Error) {
-    if (!Drawn || !File.commit()) {
-        File.cancelWriting();
-        Error = "cannot write '" + Path + "'" +
-                (File.errorString().isEmpty() ? "" : ": " + File.errorString().toStdString());
-        return false;
-    }
-    return true;
+    Error = "cannot write '" + Path + "': " + Why;
+    return false;
 }
 
 void SetUpDocument(QPdfWriter& Pdf) {
@@ -40,10 +36,9 @@ void SetUpDocument(QPdfWriter& Pdf) {
 
 bool WritePictureFile(const std::string& Path, PictureFormat Format, int Width, int Height,
                       const DrawOnSurface& Draw, std::string& Error) {
-    QSaveFile File;
-    if (!Open(File, Path, Error)) {
-        return false;
-    }
+    QByteArray Bytes;
+    QBuffer File(&Bytes);
+    File.open(QIODevice::WriteOnly);
     const QSize Pixels(Width, Height);
     bool Drawn = false;
     switch (Format) {
@@ -74,26 +69,33 @@ bool WritePictureFile(const std::string& Path, PictureFormat Format, int Width, 
         break;
     }
     }
-    return Commit(File, Drawn, Path, Error);
+    if (!Drawn) {
+        Error = "cannot write '" + Path + "'";
+        return false;
+    }
+    return Save(Path, Bytes, Error);
 }
 
 bool WritePagesFile(const std::string& Path, const DrawOnSurface& Draw, std::string& Error) {
-    QSaveFile File;
-    if (!Open(File, Path, Error)) {
-        return false;
+    QByteArray Bytes;
+    {
+        QBuffer File(&Bytes);
+        File.open(QIODevice::WriteOnly);
+        QPdfWriter Pdf(&File);
+        SetUpDocument(Pdf);
+        SetUpPdfPages(Pdf);
+        QtSurface Surface(Pdf);
+        Draw(Surface);
+        if (!Surface.Finish()) {
+            Error = "cannot write '" + Path + "'";
+            return false;
+        }
+        if (Surface.PagesBegun() == 0) {
+            Error = "nothing to print";
+            return false;
+        }
     }
-    QPdfWriter Pdf(&File);
-    SetUpDocument(Pdf);
-    SetUpPdfPages(Pdf);
-    QtSurface Surface(Pdf);
-    Draw(Surface);
-    const bool Drawn = Surface.Finish();
-    if (Drawn && Surface.PagesBegun() == 0) {
-        File.cancelWriting();
-        Error = "nothing to print";
-        return false;
-    }
-    return Commit(File, Drawn, Path, Error);
+    return Save(Path, Bytes, Error);
 }
 
 } // namespace fluvix

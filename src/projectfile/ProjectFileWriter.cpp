@@ -3,15 +3,10 @@
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
 #include "projectfile/ProjectTextEncoding.h"
+#include "projectfile/SafeFileWrite.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <initializer_list>
-#include <random>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fluvix {
 
@@ -74,43 +69,6 @@ std::string ProjectText(const ProjectData& Project) {
     return Text;
 }
 
-// Creates a file of a new name beside Path. Unlike mkstemp's fixed 0600, its
-// mode follows the umask as for any new file.
-int CreateTemporary(const std::string& Path, std::string& TempPath) {
-    std::random_device Random;
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        TempPath = Path + ".tmp-" + std::to_string(Random());
-        const int Fd = open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Fd >= 0 || errno != EEXIST) {
-            return Fd;
-        }
-    }
-    return -1;
-}
-
-bool WriteAll(int Fd, std::string_view Text) {
-    while (!Text.empty()) {
-        const ssize_t Count = write(Fd, Text.data(), Text.size());
-        if (Count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (Count <= 0) {
-            return false;
-        }
-        Text.remove_prefix(static_cast<std::size_t>(Count));
-    }
-    return true;
-}
-
-// A replaced file keeps its permissions. Best effort: some file systems
-// refuse chmod, and that must not stop a save.
-void KeepMode(int Fd, const std::string& Path) {
-    struct stat Existing;
-    if (stat(Path.c_str(), &Existing) == 0 && S_ISREG(Existing.st_mode)) {
-        static_cast<void>(fchmod(Fd, Existing.st_mode & 07777));
-    }
-}
-
 } // namespace
 
 bool WriteProjectFile(std::ostream& Out, const ProjectData& Project) {
@@ -126,19 +84,8 @@ bool WriteProjectFile(const std::string& Path, const ProjectData& Project) {
     if (!CanBeReadBack(Project)) {
         return false;
     }
-    std::string TempPath;
-    const int Fd = CreateTemporary(Path, TempPath);
-    if (Fd < 0) {
-        return false;
-    }
-    KeepMode(Fd, Path);
-    const bool Written = WriteAll(Fd, ProjectText(Project)) && fsync(Fd) == 0;
-    const bool Closed = close(Fd) == 0;
-    if (Written && Closed && std::rename(TempPath.c_str(), Path.c_str()) == 0) {
-        return true;
-    }
-    unlink(TempPath.c_str());
-    return false;
+    std::string Error;
+    return WriteFileSafely(Path, ProjectText(Project), Error);
 }
 
 } // namespace fluvix

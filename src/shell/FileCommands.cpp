@@ -5,6 +5,7 @@
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
+#include "projectfile/AbsolutePath.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "shell/RecentFiles.h"
 #include "shell/ShellWindows.h"
@@ -95,7 +96,7 @@ void Save(Workspace& W, UiServices& Ui) {
         return;
     }
     if (WriteOrReport(W, Ui, *Path)) {
-        W.App.FileName = *Path;
+        W.App.FileName = AbsolutePath(*Path);
     }
 }
 
@@ -111,7 +112,7 @@ void SaveAs(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     if (!WriteOrReport(W, Ui, *Path)) {
         return;
     }
-    W.App.FileName = *Path;
+    W.App.FileName = AbsolutePath(*Path);
     AddRecentFile(Ui, Windows, W.App.FileName);
     Windows.SetCaption(CaptionFor(W.App.FileName));
 }

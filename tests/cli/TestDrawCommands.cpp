@@ -13,12 +13,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,8 +36,17 @@ struct CliResult {
     std::string Err;
 };
 
-CliResult RunProgram(const QString& Program, const QStringList& Args) {
+// FileSizeLimit > 0 runs the program as on a disk that fills after that
+// many bytes of one file: a longer write fails (EFBIG) as it would with ENOSPC.
+CliResult RunProgram(const QString& Program, const QStringList& Args, rlim_t FileSizeLimit = 0) {
     QProcess P;
+    if (FileSizeLimit > 0) {
+        P.setChildProcessModifier([FileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit Limit{FileSizeLimit, FileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &Limit);
+        });
+    }
     P.start(Program, Args);
     CliResult R;
     if (P.waitForFinished(60000) && P.exitStatus() == QProcess::NormalExit) {
@@ -369,6 +384,63 @@ TEST_F(DrawCommands, AnExistingFileIsReplacedOnlyByAFinishedOne) {
     ASSERT_EQ(Done.Status, 0) << Done.Err;
     EXPECT_EQ(QImage(Png).size(), QSize(1000, 1000));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"plot.png"});
+}
+
+TEST_F(DrawCommands, AFullDiskFailsAndLeavesTheOldFile) {
+    const QString Png = Out("plot.png");
+    const QString Pdf = Out("results.pdf");
+    for (const QString& Path : {Png, Pdf}) {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("old");
+    }
+    const QStringList Commands[] = {{"plot", "rating", Floodplain, "-o", Png},
+                                    {"print", "results", Floodplain, "-o", Pdf}};
+    for (const QStringList& Args : Commands) {
+        SCOPED_TRACE(Args.join(' ').toStdString());
+        const CliResult R = RunProgram(FLUVIX_CLI, Args, 2000);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_NE(R.Err.find("cannot write"), std::string::npos) << R.Err;
+        EXPECT_NE(R.Err.find("File too large"), std::string::npos) << R.Err;
+    }
+    EXPECT_EQ(ReadAll(Png.toStdString()), "old");
+    EXPECT_EQ(ReadAll(Pdf.toStdString()), "old");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), (QStringList{"plot.png", "results.pdf"}));
+}
+
+// A link is written through, and a name that is not UTF-8 is kept byte for byte.
+TEST_F(DrawCommands, OutputPathsAreTakenAsGiven) {
+    const std::string Folder = Dir.path().toStdString();
+    const std::string Real = Folder + "/real.svg";
+    {
+        std::ofstream Old(Real);
+        Old << "old";
+    }
+    ASSERT_EQ(symlink("real.svg", (Folder + "/link.svg").c_str()), 0);
+    const CliResult Linked = Cli({"plot", "rating", Floodplain, "-o", Out("link.svg")});
+    ASSERT_EQ(Linked.Status, 0) << Linked.Err;
+    EXPECT_EQ(ReadAll(Real).rfind("<?xml", 0), 0u);
+    char Target[64] = {};
+    EXPECT_GT(readlink((Folder + "/link.svg").c_str(), Target, sizeof Target - 1), 0);
+    EXPECT_STREQ(Target, "real.svg");
+
+    // QProcess passes arguments as UTF-8, so this one goes through posix_spawn.
+    const std::string Latin1Name = Folder + "/out_lat\xe9.png";
+    const std::string Cli = FLUVIX_CLI;
+    const std::string Project = Floodplain.toStdString();
+    std::vector<std::string> Words = {Cli, "plot", "rating", Project, "-o", Latin1Name};
+    std::vector<char*> Argv;
+    for (std::string& Word : Words) {
+        Argv.push_back(Word.data());
+    }
+    Argv.push_back(nullptr);
+    pid_t Child = 0;
+    ASSERT_EQ(posix_spawn(&Child, Cli.c_str(), nullptr, nullptr, Argv.data(), environ), 0);
+    int Status = -1;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    EXPECT_EQ(ReadAll(Latin1Name).substr(1, 3), "PNG");
+    unlink(Latin1Name.c_str()); // the temporary folder's clean-up reads names as UTF-8
 }
 
 } // namespace

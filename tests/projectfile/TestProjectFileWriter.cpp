@@ -309,6 +309,24 @@ TEST_F(ProjectFileOnDisk, FailedWriteLeavesExistingFileUnchanged) {
     EXPECT_EQ(Entries(), OnlyTarget);
 }
 
+// Saving through a link (also a link to a link, and one whose file is not
+// there yet) writes the file it points to and keeps the link.
+TEST_F(ProjectFileOnDisk, WritesThroughSymbolicLinks) {
+    fs::create_directory(Folder / "real");
+    Put((Folder / "real" / "kept.prj").string(), "old content");
+    fs::create_symlink("real/kept.prj", Folder / "one.prj");
+    fs::create_symlink(Folder / "one.prj", Folder / "two.prj");
+    fs::create_symlink("real/new.prj", Folder / "dangling.prj");
+    for (const char* Link : {"one.prj", "two.prj", "dangling.prj"}) {
+        SCOPED_TRACE(Link);
+        ASSERT_TRUE(fluvix::WriteProjectFile((Folder / Link).string(), Rectangular()));
+        EXPECT_TRUE(fs::is_symlink(Folder / Link));
+    }
+    EXPECT_EQ(Contents((Folder / "real" / "kept.prj").string()), RectangularText);
+    EXPECT_EQ(Contents((Folder / "real" / "new.prj").string()), RectangularText);
+    EXPECT_EQ(fs::read_symlink(Folder / "one.prj"), "real/kept.prj");
+}
+
 TEST_F(ProjectFileOnDisk, FailsOnPathThatCannotBeAFile) {
     EXPECT_FALSE(
         fluvix::WriteProjectFile((Folder / "missing" / "race.prj").string(), Rectangular()));

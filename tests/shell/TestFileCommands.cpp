@@ -163,6 +163,31 @@ TEST_F(FileCommandsTest, SaveAsListsTheFileAndShowsIt) {
     EXPECT_EQ(Read.Project.Description, "Spillway chute with berms, concrete lined");
 }
 
+// A relative name is kept as the absolute, cleaned path, so the recent item
+// still opens once the program runs from another folder.
+TEST_F(FileCommandsTest, RelativePathsAreStoredAbsolute) {
+    CopyOfExample("chute.fvx");
+    QDir(Folder.path()).mkdir("sub");
+    const QString Started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder.filePath("sub")));
+    OpenThroughDialog("./../chute.fvx");
+    const std::string Opened = QDir::cleanPath(Folder.filePath("chute.fvx")).toStdString();
+    EXPECT_EQ(W->App.FileName, Opened);
+    EXPECT_EQ(Setting(Ui, "File1"), Opened);
+    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Opened);
+
+    Ui.AnswerNextFileDialog("copy.fvx");
+    Item("SaveAs")->trigger();
+    const std::string Saved = QDir::cleanPath(Folder.filePath("sub/copy.fvx")).toStdString();
+    EXPECT_EQ(W->App.FileName, Saved);
+    EXPECT_EQ(MenuFiles().front(), Saved);
+
+    ASSERT_TRUE(QDir::setCurrent(Started));
+    Item("SavedFiles_1")->trigger();
+    EXPECT_EQ(W->App.FileName, Opened);
+    EXPECT_TRUE(Ui.Messages.empty());
+}
+
 TEST_F(FileCommandsTest, SaveOfADeletedFileAsksForANameAgain) {
     const std::string Path = CopyOfExample("deleted.fvx");
     OpenThroughDialog(Path);

@@ -4,6 +4,7 @@
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/widgets/FileFilters.h"
+#include "platform/widgets/PdfFilePrint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -197,6 +198,9 @@ bool QtUiServices::RunPreview(QPrintPreviewDialog& Preview) {
 }
 
 PrintOutcome QtUiServices::PrintOn(QPrinter& Printer, const DrawJob& Job) {
+    if (PrintsToPdfFile(Printer)) {
+        return PrintToPdfFile(Printer, Job);
+    }
     QtSurface Surface(Printer);
     Job(Surface);
     return Surface.Finish() ? PrintOutcome::Printed : PrintOutcome::Failed;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -23,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fluvix {
 namespace {
@@ -232,6 +236,32 @@ TEST_F(QtUiServicesTest, PrintCancelledOrFailed) {
 
     ChosenPrinterUi Unwritable(TemporaryStore(), Folder.filePath("no/such/folder/out.pdf"));
     EXPECT_EQ(Unwritable.Print(TwoDocuments), PrintOutcome::Failed);
+}
+
+// A file size limit makes the write fail part way, as a disk that fills does.
+TEST_F(QtUiServicesTest, PrintToAFullDiskFailsAndKeepsTheOldFile) {
+    const QString Pdf = Folder.filePath("printed.pdf");
+    {
+        QFile Old(Pdf);
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+        Old.write("old");
+    }
+    ChosenPrinterUi Ui(TemporaryStore(), Pdf);
+    rlimit Saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
+    rlimit Small = Saved;
+    Small.rlim_cur = 500;
+    const auto SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    const PrintOutcome Outcome = Ui.Print(TwoDocuments);
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, SavedHandler);
+
+    EXPECT_EQ(Outcome, PrintOutcome::Failed);
+    QFile Kept(Pdf);
+    ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Kept.readAll(), "old");
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"printed.pdf"});
 }
 
 TEST_F(QtUiServicesTest, SaveDialogOffersProjectsFirstAndAddsTheirExtension) {

@@ -1,0 +1,114 @@
+#include "projectfile/SafeFileWrite.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fluvix {
+namespace {
+
+// The kernel's own limit on links followed in one path.
+constexpr int MaxLinksFollowed = 40;
+
+std::string Reason(int Error) {
+    return std::strerror(Error);
+}
+
+std::string FolderOf(const std::string& Path) {
+    const auto Slash = Path.rfind('/');
+    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
+}
+
+// Creates a file of a new name beside Path. Unlike mkstemp's fixed 0600, its
+// mode follows the umask as for any new file.
+int CreateTemporary(const std::string& Path, std::string& TempPath) {
+    std::random_device Random;
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        TempPath = Path + ".tmp-" + std::to_string(Random());
+        const int Fd = open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0 || errno != EEXIST) {
+            return Fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int Fd, std::string_view Bytes) {
+    while (!Bytes.empty()) {
+        const ssize_t Count = write(Fd, Bytes.data(), Bytes.size());
+        if (Count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (Count <= 0) {
+            if (Count == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        Bytes.remove_prefix(static_cast<std::size_t>(Count));
+    }
+    return true;
+}
+
+// A replaced file keeps its permissions. Best effort: some file systems
+// refuse chmod, and that must not stop a save.
+void KeepMode(int Fd, const std::string& Path) {
+    struct stat Existing;
+    if (stat(Path.c_str(), &Existing) == 0 && S_ISREG(Existing.st_mode)) {
+        static_cast<void>(fchmod(Fd, Existing.st_mode & 07777));
+    }
+}
+
+} // namespace
+
+std::string WriteTarget(const std::string& Path) {
+    std::string Target = Path;
+    for (int Link = 0; Link < MaxLinksFollowed; ++Link) {
+        struct stat Status;
+        if (lstat(Target.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) {
+            break;
+        }
+        std::string Points(static_cast<std::size_t>(Status.st_size) + 1, '\0');
+        const ssize_t Length = readlink(Target.c_str(), Points.data(), Points.size());
+        if (Length <= 0 || static_cast<std::size_t>(Length) >= Points.size()) {
+            break;
+        }
+        Points.resize(static_cast<std::size_t>(Length));
+        Target = Points.front() == '/' ? Points : FolderOf(Target) + Points;
+    }
+    return Target;
+}
+
+bool WriteFileSafely(const std::string& Path, std::string_view Bytes, std::string& Error) {
+    const std::string Target = WriteTarget(Path);
+    std::string TempPath;
+    const int Fd = CreateTemporary(Target, TempPath);
+    if (Fd < 0) {
+        Error = Reason(errno);
+        return false;
+    }
+    KeepMode(Fd, Target);
+    int Failure = 0;
+    if (!WriteAll(Fd, Bytes) || fsync(Fd) != 0) {
+        Failure = errno;
+    }
+    if (close(Fd) != 0 && Failure == 0) {
+        Failure = errno;
+    }
+    if (Failure == 0 && std::rename(TempPath.c_str(), Target.c_str()) != 0) {
+        Failure = errno;
+    }
+    if (Failure == 0) {
+        return true;
+    }
+    unlink(TempPath.c_str());
+    Error = Reason(Failure);
+    return false;
+}
+
+} // namespace fluvix
