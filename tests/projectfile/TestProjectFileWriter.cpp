@@ -3,20 +3,19 @@
 #include "model/AppState.h"
 #include "model/ProjectData.h"
 #include "projectfile/ProjectFileReader.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProjectValues.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cfloat>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -291,18 +290,14 @@ TEST_F(ProjectFileOnDisk, RefusedProjectLeavesExistingFileUnchanged) {
     EXPECT_EQ(Entries(), OnlyTarget);
 }
 
-// A file size limit makes the write itself fail part way.
+// The write itself fails part way.
 TEST_F(ProjectFileOnDisk, FailedWriteLeavesExistingFileUnchanged) {
     Put(Target, "old content");
-    rlimit Saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-    rlimit Small = Saved;
-    Small.rlim_cur = 16;
-    const auto SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-    const bool Written = fluvix::WriteProjectFile(Target, Rectangular());
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, SavedHandler);
+    bool Written = true;
+    {
+        const fluvix::test::FileSizeLimit Full(16);
+        Written = fluvix::WriteProjectFile(Target, Rectangular());
+    }
 
     EXPECT_FALSE(Written);
     EXPECT_EQ(Contents(Target), "old content");

@@ -4,6 +4,7 @@
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/widgets/FileFilters.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,10 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace fluvix {
 namespace {
@@ -238,7 +236,7 @@ TEST_F(QtUiServicesTest, PrintCancelledOrFailed) {
     EXPECT_EQ(Unwritable.Print(TwoDocuments), PrintOutcome::Failed);
 }
 
-// A file size limit makes the write fail part way, as a disk that fills does.
+// The write fails part way, as on a disk that fills.
 TEST_F(QtUiServicesTest, PrintToAFullDiskFailsAndKeepsTheOldFile) {
     const QString Pdf = Folder.filePath("printed.pdf");
     {
@@ -247,15 +245,11 @@ TEST_F(QtUiServicesTest, PrintToAFullDiskFailsAndKeepsTheOldFile) {
         Old.write("old");
     }
     ChosenPrinterUi Ui(TemporaryStore(), Pdf);
-    rlimit Saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-    rlimit Small = Saved;
-    Small.rlim_cur = 500;
-    const auto SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-    const PrintOutcome Outcome = Ui.Print(TwoDocuments);
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, SavedHandler);
+    PrintOutcome Outcome = PrintOutcome::Printed;
+    {
+        const test::FileSizeLimit Full(500);
+        Outcome = Ui.Print(TwoDocuments);
+    }
 
     EXPECT_EQ(Outcome, PrintOutcome::Failed);
     QFile Kept(Pdf);
