@@ -5,6 +5,7 @@
 #include "model/Workspace.h"
 
 #include <cmath>
+#include <limits>
 
 namespace fluvix {
 namespace {
@@ -28,50 +29,58 @@ double DischargeAt(Workspace& W, double& Y) {
     return W.TrialDischarge;
 }
 
-} // namespace
+struct NewtonEnd {
+    double Depth;
+    bool Exhausted; // more than IterationLimit steps were taken
+};
 
-DepthResult SolveNormalDepth(Workspace& W) {
-    const double Q = Discharge(W);
+// Newton's method on F from StartDepth with a forward difference, each new
+// depth raised to Floor at least; it stops on a step below NewtonTolerance,
+// after IterationLimit + 1 steps or where F is flat. F may adjust the depth
+// it is given (a parameter by reference), which then moves on from there.
+template <class Function> NewtonEnd Newton(Function F, double Floor) {
     double Y = StartDepth;
-    double Yn = Y;
+    double Next = Y;
     int Count = 0;
     for (;;) {
         ++Count;
-        const double F0 = Q - DischargeAt(W, Y);
+        const double F0 = F(Y);
         double Y1 = Y + DifferenceStep;
-        const double F1 = Q - DischargeAt(W, Y1);
+        const double F1 = F(Y1);
         const double G = (F1 - F0) / DifferenceStep;
         if (G == 0) {
-            Yn = Y;
+            Next = Y;
             break;
         }
-        Yn = Y - F0 / G;
-        if (std::fabs(Yn - Y) < NewtonTolerance || Count > IterationLimit) {
+        Next = Y - F0 / G;
+        if (Next < Floor) {
+            Next = Floor;
+        }
+        if (std::fabs(Next - Y) < NewtonTolerance || Count > IterationLimit) {
             break;
         }
-        Y = Yn;
+        Y = Next;
     }
-    if (Count > IterationLimit) {
-        return NormalDepthBisection(W);
-    }
-    return {Yn, true};
+    return {Next, Count > IterationLimit};
 }
 
-DepthResult NormalDepthBisection(Workspace& W) {
-    const double Q = Discharge(W);
+// Bisection for the depth at which F, rising with depth, passes Target:
+// from StartDepth the upper end climbs by BracketStep until F is above
+// Target, then [Lo, upper end] is halved to BisectionTolerance. F may adjust
+// the depth it is given, and the bracket keeps the adjusted depth.
+template <class Function> DepthResult Bisection(Function F, double Target, double Lo) {
     double Hi = StartDepth;
-    double QHi = DischargeAt(W, Hi);
+    double FHi = F(Hi);
     int Steps = 0;
-    if (Q > QHi) {
+    if (FHi < Target) {
         do {
             if (++Steps > MaxBracketSteps) {
                 return {Hi, false};
             }
             Hi = Hi + BracketStep;
-            QHi = DischargeAt(W, Hi);
-        } while (!(QHi > Q));
+            FHi = F(Hi);
+        } while (!(FHi > Target));
     }
-    double Lo = 0;
     double Mid = Hi;
     Steps = 0;
     do {
@@ -79,13 +88,29 @@ DepthResult NormalDepthBisection(Workspace& W) {
             return {Mid, false};
         }
         Mid = (Lo + Hi) / 2;
-        if (DischargeAt(W, Mid) > Q) {
+        if (F(Mid) > Target) {
             Hi = Mid;
         } else {
             Lo = Mid;
         }
     } while (!(Hi - Lo < BisectionTolerance));
     return {Mid, true};
+}
+
+} // namespace
+
+DepthResult SolveNormalDepth(Workspace& W) {
+    const double Q = Discharge(W);
+    const NewtonEnd End = Newton([&](double& Y) { return Q - DischargeAt(W, Y); },
+                                 -std::numeric_limits<double>::infinity());
+    if (End.Exhausted) {
+        return NormalDepthBisection(W);
+    }
+    return {End.Depth, true};
+}
+
+DepthResult NormalDepthBisection(Workspace& W) {
+    return Bisection([&W](double& Y) { return DischargeAt(W, Y); }, Discharge(W), 0);
 }
 
 double CriticalFunction(Workspace& W, double& Y) {
@@ -98,63 +123,17 @@ double CriticalFunction(Workspace& W, double& Y) {
 }
 
 DepthResult SolveCriticalDepth(Workspace& W) {
-    double Y = StartDepth;
-    double Yc = Y;
-    int Count = 0;
-    for (;;) {
-        ++Count;
-        double Y0 = Y;
-        const double F0 = CriticalFunction(W, Y0);
-        double Y1 = Y + DifferenceStep;
-        const double F1 = CriticalFunction(W, Y1);
-        const double G = (F1 - F0) / DifferenceStep;
-        if (G == 0) {
-            Yc = Y;
-            break;
-        }
-        Yc = Y - F0 / G;
-        if (Yc < LowestCriticalDepth) {
-            Yc = LowestCriticalDepth;
-        }
-        if (std::fabs(Yc - Y) < NewtonTolerance || Count > IterationLimit) {
-            break;
-        }
-        Y = Yc;
-    }
-    if (Count > IterationLimit) {
+    // The critical function is given a copy: the trial depth is not adjusted.
+    const NewtonEnd End =
+        Newton([&W](double Y) { return CriticalFunction(W, Y); }, LowestCriticalDepth);
+    if (End.Exhausted) {
         return CriticalDepthBisection(W);
     }
-    return {Yc, true};
+    return {End.Depth, true};
 }
 
 DepthResult CriticalDepthBisection(Workspace& W) {
-    double Lo = 0.001;
-    double Hi = StartDepth;
-    double FHi = CriticalFunction(W, Hi);
-    int Steps = 0;
-    if (FHi < 0) {
-        do {
-            if (++Steps > MaxBracketSteps) {
-                return {Hi, false};
-            }
-            Hi = Hi + BracketStep;
-            FHi = CriticalFunction(W, Hi);
-        } while (!(FHi > 0));
-    }
-    double Mid = Hi;
-    Steps = 0;
-    do {
-        if (++Steps > MaxBisectionSteps) {
-            return {Mid, false};
-        }
-        Mid = (Lo + Hi) / 2;
-        if (CriticalFunction(W, Mid) > 0) {
-            Hi = Mid;
-        } else {
-            Lo = Mid;
-        }
-    } while (!(Hi - Lo < BisectionTolerance));
-    return {Mid, true};
+    return Bisection([&W](double& Y) { return CriticalFunction(W, Y); }, 0, 0.001);
 }
 
 } // namespace fluvix
