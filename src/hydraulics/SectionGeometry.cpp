@@ -39,8 +39,7 @@ SlopedSide TrapezoidSide(double H, double Z, double BankHeight, double Width, do
     return Side;
 }
 
-} // namespace
-
+// Fills Props for the compound rectangular section at a positive depth.
 void RectangularProps(const ProjectData& P, double D, SectionProps& S) {
     S.MainTop = P.MainWidth;
     S.MainArea = D * P.MainWidth;
@@ -64,6 +63,7 @@ void RectangularProps(const ProjectData& P, double D, SectionProps& S) {
     }
 }
 
+// Fills Props for the compound trapezoidal section at a positive depth.
 void TrapezoidalProps(const ProjectData& P, double D, SectionProps& S) {
     const double BL = P.LeftElev - P.MainElev;
     const double BR = P.RightElev - P.MainElev;
@@ -77,6 +77,8 @@ void TrapezoidalProps(const ProjectData& P, double D, SectionProps& S) {
     S.MainTop = P.MainWidth + L.Top + R.Top;
     S.MainPerim = P.MainWidth + R.Perim + L.Perim;
 }
+
+} // namespace
 
 bool ComputeSectionProps(Workspace& W, double& Depth) {
     if (Depth <= 0) {

@@ -4,14 +4,7 @@
 
 namespace fluvix {
 
-struct ProjectData;
 struct Workspace;
-
-// Fills Props for the compound rectangular section at a positive depth.
-void RectangularProps(const ProjectData& Project, double Depth, SectionProps& Props);
-
-// Fills Props for the compound trapezoidal section at a positive depth.
-void TrapezoidalProps(const ProjectData& Project, double Depth, SectionProps& Props);
 
 // The one entry point for every shape: a depth of 0 or less is replaced by
 // 1e-7 in the caller's variable first; a user-defined section sets the depth

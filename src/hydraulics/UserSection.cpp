@@ -271,9 +271,14 @@ UserBanks ClassifyBanks(const ProjectData& P) {
     return B;
 }
 
+namespace {
+
+// Sets W.ThalwegElev to the lowest elevation of the points.
 void FindThalweg(Workspace& W) {
     W.ThalwegElev = LowestElevation(W.Project);
 }
+
+} // namespace
 
 bool UserDefinedProps(Workspace& W, double& Depth) {
     const ProjectData& P = W.Project;

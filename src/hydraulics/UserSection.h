@@ -17,9 +17,6 @@ struct UserBanks {
 };
 UserBanks ClassifyBanks(const ProjectData& Project);
 
-// Sets W.ThalwegElev to the lowest elevation of the points.
-void FindThalweg(Workspace& W);
-
 // Area, wetted perimeter and top width of the three subsections of a
 // user-defined section at a positive depth above the thalweg; the depth is
 // set to (depth + thalweg) - thalweg. Shows the flow-split warning when more

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace fluvix {
 
@@ -36,6 +37,17 @@ void DrawOutline(DrawSurface& S, const PlotState& P, double Raise) {
     }
 }
 
+// "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
+// (source 2).
+std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
+    std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
+    if (A.XSPlotSource == 1) {
+        Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
+    } else if (A.XSPlotSource == 2) {
+        Text += " at STA: " + FormatFixed(P.ReadoutSta, 0);
+    }
+    return Text;
+}
 } // namespace
 
 void DrawSectionPlot(DrawSurface& S, PlotState& P) {
@@ -126,16 +138,6 @@ void DrawBankMarks(DrawSurface& S, const SectionOutline& O) {
     PrintAt(S, (XL + XLB) / 2 - 35, 80, "Left Bank");
     PrintAt(S, (XLB + XRB) / 2 - 45, 80, "Main Channel");
     PrintAt(S, (XRB + XR) / 2 - 35, 80, "Right Bank");
-}
-
-std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
-    std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
-    if (A.XSPlotSource == 1) {
-        Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
-    } else if (A.XSPlotSource == 2) {
-        Text += " at STA: " + FormatFixed(P.ReadoutSta, 0);
-    }
-    return Text;
 }
 
 } // namespace fluvix

@@ -4,8 +4,6 @@
 #include "model/PlotState.h"
 #include "platform/DrawSurface.h"
 
-#include <string>
-
 namespace fluvix {
 
 // The section of P.Outline without water: sets ElevAxisMin/Max from its
@@ -32,9 +30,5 @@ bool FindWaterEdges(PlotState& P);
 // the labels "Left Bank", "Main Channel", "Right Bank" in the foreground
 // colour. Leaves the foreground colour set.
 void DrawBankMarks(DrawSurface& S, const SectionOutline& O);
-
-// "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
-// (source 2).
-std::string SectionReadoutLabel(const PlotState& P, const AppState& A);
 
 } // namespace fluvix

@@ -51,11 +51,12 @@ void ReopenProjectForm(ShellWindows& Windows) {
     Windows.ShowProjectForm();
 }
 
-} // namespace
-
+// "Fluvix - " followed by the project's file name.
 std::string CaptionFor(const std::string& FileName) {
     return std::string(Msg::AppTitle) + " - " + FileName;
 }
+
+} // namespace
 
 void New(Workspace& W, ShellWindows& Windows) {
     ResetProject(W.Project, W.App);

@@ -10,9 +10,6 @@ class ShellWindows;
 
 namespace Command {
 
-// "Fluvix - " followed by the project's file name.
-std::string CaptionFor(const std::string& FileName);
-
 // An empty untitled project (ResetProject empties FileName and keeps the
 // depth range), input mode, the project form shown afresh.
 void New(Workspace& W, ShellWindows& Windows);

@@ -316,7 +316,7 @@ void MainWindow::ShowResult(ResultWindow Window) {
     // filled (the profile plot's load presses its first flow button).
     switch (Window) {
     case ResultWindow::RatingTable: {
-        auto* Table = new RatTabWindow(W, Ui);
+        auto* Table = new RatTabWindow(W);
         Frame = AddPinned(Table);
         Table->LayoutIn(ClientSize());
         Table->Fill();
@@ -329,7 +329,7 @@ void MainWindow::ShowResult(ResultWindow Window) {
         break;
     }
     case ResultWindow::ProfileTable: {
-        auto* Table = new GVFTabWindow(W, Ui);
+        auto* Table = new GVFTabWindow(W);
         Frame = AddPinned(Table);
         Table->LayoutIn(ClientSize());
         Table->Fill();

@@ -12,8 +12,6 @@ std::string KeyOf(int Number) {
     return "File" + std::to_string(Number);
 }
 
-} // namespace
-
 RecentFileList ReadRecentFiles(UiServices& Ui) {
     RecentFileList Files;
     for (int K = 1; K <= 4; ++K) {
@@ -22,6 +20,8 @@ RecentFileList ReadRecentFiles(UiServices& Ui) {
     }
     return Files;
 }
+
+} // namespace
 
 void RefreshRecentMenu(UiServices& Ui, ShellWindows& Windows) {
     const RecentFileList Stored = ReadRecentFiles(Ui);

@@ -16,8 +16,6 @@ using RecentFileList = std::array<std::string, 4>;
 inline constexpr const char* SettingsApplication = "Fluvix";
 inline constexpr const char* RecentFilesSection = "Files";
 
-RecentFileList ReadRecentFiles(UiServices& Ui);
-
 // Shows the list in the File menu. With nothing under "File1" the menu is
 // left as it is.
 void RefreshRecentMenu(UiServices& Ui, ShellWindows& Windows);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace fluvix {
 namespace {
@@ -37,8 +38,8 @@ int FlowsOf(const ProjectData& Project) {
     return std::clamp<int>(Project.FlowCount, 0, MaxFlows);
 }
 
-} // namespace
-
+// A number in its plain text: up to 15 significant digits without trailing
+// zeros, a digit before the point and no blank for the sign ("7.5", "0.5").
 std::string PlainNumberText(double Value) {
     if (Value == 0) {
         return "0";
@@ -53,6 +54,8 @@ std::string PlainNumberText(double Value) {
     }
     return Text;
 }
+
+} // namespace
 
 void FillResultsGrid(const ProjectData& Project, const ProfileSet& Profiles, GridControl& Grid,
                      int NameWidth, int ValueWidth) {

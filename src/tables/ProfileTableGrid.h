@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace fluvix {
 
 struct ProjectData;
@@ -12,10 +10,6 @@ class GridControl;
 inline constexpr const char* ResultsNameSample = "Vel. @ U/S End (m/s)";
 // The widest value of a flow column of the results grid.
 inline constexpr const char* ResultsValueSample = "000.000";
-
-// A number in its plain text: up to 15 significant digits without trailing
-// zeros, a digit before the point and no blank for the sign ("7.5", "0.5").
-std::string PlainNumberText(double Value);
 
 // Fills the results grid: a name column and one column per flow with the
 // discharge (plain), tailwater elevation, normal and critical depth

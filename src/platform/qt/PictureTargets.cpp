@@ -15,15 +15,19 @@ namespace {
 constexpr double ScreenDpi = 96.0;
 constexpr double MetresPerInch = 0.0254;
 
+// How many of a picture's pixels stand for one pixel of a 96-dpi screen: 1
+// up to 1000 pixels on the shorter side, then in proportion, so that a
+// 2000 x 2000 picture is the 1000 x 1000 one at twice the density, its text
+// and lines twice as many pixels thick.
+double PictureDensity(QSize Pixels) {
+    return std::max(1.0, std::min(Pixels.width(), Pixels.height()) / 1000.0);
+}
+
 int PictureDpi(QSize Pixels) {
     return static_cast<int>(std::lround(ScreenDpi * PictureDensity(Pixels)));
 }
 
 } // namespace
-
-double PictureDensity(QSize Pixels) {
-    return std::max(1.0, std::min(Pixels.width(), Pixels.height()) / 1000.0);
-}
 
 QImage NewPictureImage(QSize Pixels) {
     QImage Image(Pixels, QImage::Format_RGB32);

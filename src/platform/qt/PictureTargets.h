@@ -9,12 +9,6 @@ class QSvgGenerator;
 
 namespace fluvix {
 
-// How many of a picture's pixels stand for one pixel of a 96-dpi screen: 1
-// up to 1000 pixels on the shorter side, then in proportion, so that a
-// 2000 x 2000 picture is the 1000 x 1000 one at twice the density, its text
-// and lines twice as many pixels thick.
-double PictureDensity(QSize Pixels);
-
 // A white picture of Pixels whose resolution is 96 dpi times its density.
 QImage NewPictureImage(QSize Pixels);
 

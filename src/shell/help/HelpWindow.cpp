@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace fluvix {
 namespace {
@@ -147,10 +148,6 @@ void HelpWindow::ShowSelectedEntry() {
         return;
     }
     ShowTarget(Index_[Item->data(Qt::UserRole).toULongLong()].Target);
-}
-
-QUrl HelpWindow::CurrentPage() const {
-    return Page_->source();
 }
 
 void HelpWindow::ShowTarget(const std::string& Target) {

@@ -2,7 +2,6 @@
 
 #include "shell/help/HelpIndex.h"
 
-#include <QUrl>
 #include <QWidget>
 
 #include <vector>
@@ -32,9 +31,6 @@ class HelpWindow : public QWidget {
     void SearchFor(const QString& Typed);
     // Shows the topic of the selected entry of the list, if any.
     void ShowSelectedEntry();
-
-    // The page on display, as a "qrc:/guide/..." address.
-    QUrl CurrentPage() const;
 
   private:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

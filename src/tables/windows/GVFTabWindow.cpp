@@ -35,7 +35,7 @@ QtGrid* NewGrid(QWidget* Parent, const char* Name, const char* Label) {
 
 } // namespace
 
-GVFTabWindow::GVFTabWindow(Workspace& W, UiServices&, QWidget* Parent) : QWidget(Parent), W(W) {
+GVFTabWindow::GVFTabWindow(Workspace& W, QWidget* Parent) : QWidget(Parent), W(W) {
     setObjectName("GVFTab");
     setWindowTitle(Caption);
     setAccessibleName(Caption);

@@ -8,7 +8,6 @@ class QLabel;
 namespace fluvix {
 
 struct Workspace;
-class UiServices;
 class GridControl;
 class QtGrid;
 
@@ -20,7 +19,7 @@ class GVFTabWindow : public QWidget {
     Q_OBJECT
 
   public:
-    GVFTabWindow(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr);
+    explicit GVFTabWindow(Workspace& W, QWidget* Parent = nullptr);
 
     // Fills the main window's client area of size Client (the MDI frame
     // around the window when there is one, else the window itself) and lays

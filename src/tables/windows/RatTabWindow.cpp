@@ -21,7 +21,7 @@ int Round(double Value) {
 
 } // namespace
 
-RatTabWindow::RatTabWindow(Workspace& W, UiServices&, QWidget* Parent) : QWidget(Parent), W(W) {
+RatTabWindow::RatTabWindow(Workspace& W, QWidget* Parent) : QWidget(Parent), W(W) {
     setObjectName("RatTab");
     setWindowTitle(Caption);
     setAccessibleName(Caption);

@@ -8,7 +8,6 @@ class QLabel;
 namespace fluvix {
 
 struct Workspace;
-class UiServices;
 class GridControl;
 class QtGrid;
 
@@ -19,7 +18,7 @@ class RatTabWindow : public QWidget {
     Q_OBJECT
 
   public:
-    RatTabWindow(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr);
+    explicit RatTabWindow(Workspace& W, QWidget* Parent = nullptr);
 
     // Fills the main window's client area of size Client (the MDI frame
     // around the window when there is one, else the window itself); the grid

@@ -1,7 +1,6 @@
 #include "platform/widgets/QtGrid.h"
 #include "support/ComputedProject.h"
 #include "support/RecordingGrid.h"
-#include "support/ScriptedUi.h"
 #include "tables/ProfileTableGrid.h"
 #include "tables/windows/GVFTabWindow.h"
 
@@ -22,8 +21,7 @@ std::string CellText(GridControl& Grid, int Row, int Col) {
 // Three flows of 2, 20 and 17 points, as the independent computation gives them.
 TEST(GVFTabWindow, ShowsTheResultsAndProfilesOfEveryFlow) {
     Workspace W = ComputedProject("rect_floodplain_manning");
-    ScriptedUi Ui;
-    GVFTabWindow Window(W, Ui);
+    GVFTabWindow Window(W);
     Window.LayoutIn(QSize(1000, 700));
     Window.Fill();
 
@@ -72,15 +70,13 @@ TEST(GVFTabWindow, ShowsTheResultsAndProfilesOfEveryFlow) {
     Window.LayoutIn(QSize(1300, 900));
     EXPECT_GT(Prof.Width(), Width);
     EXPECT_EQ(CellText(Prof, 21, 3), "104.715");
-    EXPECT_TRUE(Ui.Messages.empty());
 }
 
 // With no flows the results grid keeps its names, the profile grid has no
 // columns, and nothing of an earlier filling stays.
 TEST(GVFTabWindow, NoFlowsShowNoValues) {
     Workspace W = ComputedProject("rect_floodplain_manning");
-    ScriptedUi Ui;
-    GVFTabWindow Window(W, Ui);
+    GVFTabWindow Window(W);
     Window.LayoutIn(QSize(1000, 700));
     Window.Fill();
     W.Project.FlowCount = 0;
@@ -98,7 +94,6 @@ TEST(GVFTabWindow, NoFlowsShowNoValues) {
     Window.Fill();
     EXPECT_EQ(CellText(Window.ProfileGrid(), 2, 0), "0.000");
     EXPECT_EQ(CellText(Window.ProfileGrid(), 3, 0), "");
-    EXPECT_TRUE(Ui.Messages.empty());
 }
 
 struct DischargeCase {

@@ -2,7 +2,6 @@
 #include "platform/widgets/QtGrid.h"
 #include "support/ComputedProject.h"
 #include "support/RecordingGrid.h"
-#include "support/ScriptedUi.h"
 #include "tables/RatingTableGrid.h"
 #include "tables/RatingTableText.h"
 #include "tables/windows/RatTabWindow.h"
@@ -29,8 +28,7 @@ std::vector<std::string> RowTexts(QtGrid& Grid, int Row) {
 // The window over a 1000 x 700 client area, filled as its first showing does.
 TEST(RatTabWindow, ShowsTheRatingTableOfTheCalculation) {
     Workspace W = ComputedProject("rect_floodplain_manning");
-    ScriptedUi Ui;
-    RatTabWindow Window(W, Ui);
+    RatTabWindow Window(W);
     Window.LayoutIn(QSize(1000, 700));
     Window.Fill();
 
@@ -79,14 +77,12 @@ TEST(RatTabWindow, ShowsTheRatingTableOfTheCalculation) {
         Start = Copy.find('\r', Start) + 1;
     }
     EXPECT_EQ(Body, Copy.substr(Start));
-    EXPECT_TRUE(Ui.Messages.empty());
 }
 
 // A resize re-lays the window out; the column widths keep the values of the fill.
 TEST(RatTabWindow, ResizeKeepsTheColumnWidths) {
     Workspace W = ComputedProject("rect_floodplain_manning");
-    ScriptedUi Ui;
-    RatTabWindow Window(W, Ui);
+    RatTabWindow Window(W);
     Window.LayoutIn(QSize(1000, 700));
     Window.Fill();
     const int Width = Window.Grid().ColWidth(3);

@@ -1,5 +1,4 @@
 #include "support/ComputedProject.h"
-#include "support/ScriptedUi.h"
 #include "support/WindowPicture.h"
 #include "tables/windows/GVFTabWindow.h"
 #include "tables/windows/RatTabWindow.h"
@@ -11,19 +10,17 @@ namespace {
 
 TEST(TableWindowPictures, WritesEachWindowToAPicture) {
     Workspace W = ComputedProject("rect_floodplain_manning");
-    ScriptedUi Ui;
     const QSize Client(1000, 680);
 
-    RatTabWindow RatTab(W, Ui);
+    RatTabWindow RatTab(W);
     RatTab.LayoutIn(Client);
     RatTab.Fill();
     WritePicture(RatTab);
 
-    GVFTabWindow GVFTab(W, Ui);
+    GVFTabWindow GVFTab(W);
     GVFTab.LayoutIn(Client);
     GVFTab.Fill();
     WritePicture(GVFTab);
-    EXPECT_TRUE(Ui.Messages.empty());
 }
 
 } // namespace
