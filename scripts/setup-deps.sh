@@ -6,7 +6,7 @@
 set -euo pipefail
 
 # Add packages here (space separated).
-FLUVIX_DEB_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-liberation fonts-dejavu-core python3 python3-pytest"
+FLUVIX_DEB_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-liberation fonts-dejavu-core python3 python3-pytest python3-dev pybind11-dev python3-numpy python3-pandas python3-distributed"
 
 is_installed() {
     # A package counts as present when dpkg records it as fully installed

@@ -1,0 +1,68 @@
+#include "python/PyErrors.h"
+
+#include "model/Messages.h"
+
+namespace py = pybind11;
+
+namespace fluvix {
+namespace {
+
+// Owned by the module, which lives as long as the interpreter.
+PyObject* ProjectErrorType = nullptr;
+PyObject* CalculationErrorType = nullptr;
+
+py::object ProjectError(const std::string& Path, const char* Message, const std::string& Reason) {
+    std::string Text = Path + ": " + Message;
+    if (!Reason.empty()) {
+        Text += ": " + Reason;
+    }
+    py::object Error = py::handle(ProjectErrorType)(Text);
+    Error.attr("path") = Path;
+    Error.attr("reason") = Reason;
+    return Error;
+}
+
+[[noreturn]] void Raise(const py::object& Error) {
+    PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(Error.ptr())), Error.ptr());
+    throw py::error_already_set();
+}
+
+} // namespace
+
+void BindErrors(py::module_& M) {
+    ProjectErrorType = PyErr_NewExceptionWithDoc(
+        "fluvix.ProjectError",
+        "A project file could not be read or written. str() is the program's message with "
+        "the path and the reason; the attributes path and reason hold these.",
+        nullptr, nullptr);
+    CalculationErrorType = PyErr_NewExceptionWithDoc(
+        "fluvix.CalculationError",
+        "A project was refused or could not be calculated: an entry to correct (title "
+        "\"Input Error\") or a calculation that failed on valid entries (title \"Calculation "
+        "Error\"). str() is the program's message; the attribute title names the kind.",
+        nullptr, nullptr);
+    if (ProjectErrorType == nullptr || CalculationErrorType == nullptr) {
+        throw py::error_already_set();
+    }
+    M.add_object("ProjectError", py::handle(ProjectErrorType));
+    M.add_object("CalculationError", py::handle(CalculationErrorType));
+}
+
+py::object OutcomeError(const CalcOutcome& Outcome, const std::string& Path) {
+    if (Outcome.Kind == CalcFailureKind::File) {
+        return ProjectError(Path, Outcome.Message.c_str(), Outcome.Detail);
+    }
+    py::object Error = py::handle(CalculationErrorType)(Outcome.Message);
+    Error.attr("title") = Outcome.Title();
+    return Error;
+}
+
+void RaiseOutcome(const CalcOutcome& Outcome, const std::string& Path) {
+    Raise(OutcomeError(Outcome, Path));
+}
+
+void RaiseWriteError(const std::string& Path, const std::string& Reason) {
+    Raise(ProjectError(Path, Msg::WriteFileError, Reason));
+}
+
+} // namespace fluvix

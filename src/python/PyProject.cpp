@@ -1,0 +1,330 @@
+#include "python/PyProject.h"
+
+#include "calculation/OpenProject.h"
+#include "model/ResetProject.h"
+#include "model/Workspace.h"
+#include "projectfile/ProjectFileWriter.h"
+#include "python/PyErrors.h"
+
+#include <memory>
+
+namespace py = pybind11;
+
+namespace fluvix {
+namespace {
+
+struct NumberField {
+    const char* Name;
+    double ProjectData::*Field;
+    const char* Doc;
+};
+
+// The real-valued fields in the order the project file stores them.
+const NumberField NumberFields[] = {
+    {"left_rough", &ProjectData::LeftRough,
+     "Left overbank roughness: Manning n, Darcy f or height k in m, as rough_type says."},
+    {"main_rough", &ProjectData::MainRough, "Main channel roughness (see left_rough)."},
+    {"right_rough", &ProjectData::RightRough, "Right overbank roughness (see left_rough)."},
+    {"left_bank_sta", &ProjectData::LeftBankSta,
+     "Station of the left bank, m (user-defined sections)."},
+    {"right_bank_sta", &ProjectData::RightBankSta,
+     "Station of the right bank, m (user-defined sections)."},
+    {"left_width", &ProjectData::LeftWidth,
+     "Left overbank width, m (rectangular and trapezoidal sections)."},
+    {"main_width", &ProjectData::MainWidth,
+     "Main channel (bottom) width, m (rectangular and trapezoidal sections)."},
+    {"right_width", &ProjectData::RightWidth,
+     "Right overbank width, m (rectangular and trapezoidal sections)."},
+    {"left_elev", &ProjectData::LeftElev,
+     "Left overbank elevation, m (rectangular and trapezoidal sections)."},
+    {"main_elev", &ProjectData::MainElev,
+     "Main channel bed elevation, m (rectangular and trapezoidal sections)."},
+    {"right_elev", &ProjectData::RightElev,
+     "Right overbank elevation, m (rectangular and trapezoidal sections)."},
+    {"left_side_slope", &ProjectData::LeftSideSlope,
+     "Left side slope of the main channel, horizontal per 1 vertical (trapezoidal sections)."},
+    {"right_side_slope", &ProjectData::RightSideSlope,
+     "Right side slope of the main channel, horizontal per 1 vertical (trapezoidal sections)."},
+    {"max_depth", &ProjectData::MaxDepth, "Maximum depth of the depth table and rating curve, m."},
+    {"depth_inc", &ProjectData::DepthInc,
+     "Depth increment of the depth table and rating curve, m."},
+    {"channel_slope", &ProjectData::ChannelSlope, "Longitudinal bed slope, m/m."},
+};
+constexpr std::size_t NumberFieldCount = std::size(NumberFields);
+
+// A list of floats from any iterable of real numbers; text is refused even
+// though float() would read it, so a number never arrives as a string.
+py::list Numbers(py::handle Values, const char* What) {
+    py::list Out;
+    for (py::handle Item : Values) {
+        if (py::isinstance<py::str>(Item) || py::isinstance<py::bytes>(Item)) {
+            throw py::type_error(std::string(What) + " must hold numbers, not text");
+        }
+        Out.append(py::float_(py::reinterpret_borrow<py::object>(Item)));
+    }
+    return Out;
+}
+
+// Copies Values into Array[1..] after the checks; returns the count.
+template <int Capacity>
+std::int16_t FillArray(Array1<double, Capacity>& Array, const py::list& Values, const char* What) {
+    const py::list Checked = Numbers(Values, What);
+    int I = 0;
+    for (py::handle Item : Checked) {
+        Array[++I] = Item.cast<double>();
+    }
+    return static_cast<std::int16_t>(I);
+}
+
+void CheckPair(const py::list& First, const py::list& Second, const char* FirstName,
+               const char* SecondName, std::size_t Capacity, const char* Unit) {
+    if (First.size() != Second.size()) {
+        throw py::value_error(std::string(FirstName) + " has " + std::to_string(First.size()) +
+                              " values and " + SecondName + " " + std::to_string(Second.size()) +
+                              "; every " + Unit + " needs both");
+    }
+    if (First.size() > Capacity) {
+        throw py::value_error("a project holds at most " + std::to_string(Capacity) + " " + Unit +
+                              "s, not " + std::to_string(First.size()));
+    }
+}
+
+ChannelShape ShapeOf(py::handle Value) {
+    const int Shape = py::int_(py::reinterpret_borrow<py::object>(Value));
+    if (Shape < 1 || Shape > 3) {
+        throw py::value_error("shape must be 1, 2 or 3 (a ChannelShape), not " +
+                              std::to_string(Shape));
+    }
+    return static_cast<ChannelShape>(Shape);
+}
+
+RoughnessType RoughTypeOf(py::handle Value) {
+    const int Type = py::int_(py::reinterpret_borrow<py::object>(Value));
+    if (Type < 0 || Type > 2) {
+        throw py::value_error("rough_type must be 0, 1 or 2 (a RoughnessType), not " +
+                              std::to_string(Type));
+    }
+    return static_cast<RoughnessType>(Type);
+}
+
+PyProject NewProject() {
+    ProjectData Data;
+    AppState App;
+    ResetProject(Data, App);
+    return FromProjectData(Data);
+}
+
+// A new list with the same items (py::list of a list would share it).
+py::list CopiedList(const py::list& List) {
+    return List.attr("copy")();
+}
+
+PyProject CopyOf(const PyProject& P) {
+    PyProject Copy = P;
+    Copy.Station = CopiedList(P.Station);
+    Copy.Elevation = CopiedList(P.Elevation);
+    Copy.Discharge = CopiedList(P.Discharge);
+    Copy.TailwaterElev = CopiedList(P.TailwaterElev);
+    return Copy;
+}
+
+py::tuple State(const PyProject& P) {
+    py::tuple S(3 + NumberFieldCount + 4);
+    std::size_t I = 0;
+    S[I++] = P.Data.Description;
+    S[I++] = static_cast<int>(P.Data.Shape);
+    S[I++] = static_cast<int>(P.Data.RoughType);
+    for (const NumberField& F : NumberFields) {
+        S[I++] = P.Data.*F.Field;
+    }
+    for (const py::list* L : {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev}) {
+        S[I++] = CopiedList(*L);
+    }
+    return S;
+}
+
+PyProject FromState(const py::tuple& S) {
+    if (S.size() != 3 + NumberFieldCount + 4) {
+        throw py::value_error("not the state of a fluvix.Project");
+    }
+    PyProject P = NewProject();
+    std::size_t I = 0;
+    P.Data.Description = S[I++].cast<std::string>();
+    P.Data.Shape = ShapeOf(S[I++]);
+    P.Data.RoughType = RoughTypeOf(S[I++]);
+    for (const NumberField& F : NumberFields) {
+        P.Data.*F.Field = S[I++].cast<double>();
+    }
+    for (py::list* L : {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev}) {
+        *L = Numbers(S[I++], "a list of the project");
+    }
+    return P;
+}
+
+py::list& ListField(PyProject& P, int Which) {
+    py::list* Lists[] = {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev};
+    return *Lists[Which];
+}
+
+} // namespace
+
+ProjectData ToProjectData(const PyProject& P) {
+    CheckPair(P.Station, P.Elevation, "station", "elevation", MaxPoints, "point");
+    CheckPair(P.Discharge, P.TailwaterElev, "discharge", "tailwater_elev", MaxFlows, "flow");
+    ProjectData Data = P.Data;
+    Data.Station = {};
+    Data.Elevation = {};
+    Data.Discharge = {};
+    Data.TailwaterElev = {};
+    Data.PointCount = FillArray(Data.Station, P.Station, "station");
+    FillArray(Data.Elevation, P.Elevation, "elevation");
+    Data.FlowCount = FillArray(Data.Discharge, P.Discharge, "discharge");
+    FillArray(Data.TailwaterElev, P.TailwaterElev, "tailwater_elev");
+    return Data;
+}
+
+PyProject FromProjectData(const ProjectData& Data) {
+    PyProject P;
+    P.Data = Data;
+    for (int I = 1; I <= Data.PointCount; ++I) {
+        P.Station.append(Data.Station[I]);
+        P.Elevation.append(Data.Elevation[I]);
+    }
+    for (int I = 1; I <= Data.FlowCount; ++I) {
+        P.Discharge.append(Data.Discharge[I]);
+        P.TailwaterElev.append(Data.TailwaterElev[I]);
+    }
+    return P;
+}
+
+std::string PathText(py::handle Path) {
+    return py::module_::import("os").attr("fsdecode")(Path).cast<std::string>();
+}
+
+void BindProject(py::module_& M) {
+    py::enum_<ChannelShape>(M, "ChannelShape", py::arithmetic(), "The shape of the cross-section.")
+        .value("Rectangular", ChannelShape::Rectangular)
+        .value("Trapezoidal", ChannelShape::Trapezoidal)
+        .value("UserDefined", ChannelShape::UserDefined);
+    py::enum_<RoughnessType>(M, "RoughnessType", py::arithmetic(),
+                             "What the three roughness values mean.")
+        .value("Manning", RoughnessType::Manning)
+        .value("Darcy", RoughnessType::Darcy)
+        .value("Height", RoughnessType::Height);
+
+    py::class_<PyProject> Class(M, "Project", R"(Every input of one project.
+
+Project() is a new, empty project; keyword arguments set attributes, as in
+Project(description="Mill race", shape=ChannelShape.Trapezoidal).
+fluvix.read_project(path) reads one from a project file. The points are the
+lists station and elevation (m), the flows the lists discharge (cms) and
+tailwater_elev (m); edit them in place or assign new sequences. Fields a
+shape does not use keep their values, but the project file stores only those
+of its shape.)");
+    const py::object PropertyType = py::module_::import("builtins").attr("property");
+    Class.def(py::init([PropertyType](const py::kwargs& Fields) {
+                  py::object P = py::cast(NewProject());
+                  for (const auto& [Name, Value] : Fields) {
+                      const std::string Key = Name.cast<std::string>();
+                      const py::object Class = P.attr("__class__");
+                      if (!py::hasattr(Class, Key.c_str()) ||
+                          !py::isinstance(Class.attr(Key.c_str()), PropertyType)) {
+                          throw py::type_error("Project() has no field '" + Key + "'");
+                      }
+                      P.attr(Key.c_str()) = Value;
+                  }
+                  return CopyOf(P.cast<const PyProject&>());
+              }),
+              "A new, empty project with the given fields set.");
+    Class.def_property(
+        "description", [](const PyProject& P) { return P.Data.Description; },
+        [](PyProject& P, std::string Text) { P.Data.Description = std::move(Text); },
+        "Project description, one line.");
+    Class.def_property(
+        "shape", [](const PyProject& P) { return P.Data.Shape; },
+        [](PyProject& P, py::handle V) { P.Data.Shape = ShapeOf(V); },
+        "Section shape: a ChannelShape (or 1, 2, 3).");
+    Class.def_property_readonly(
+        "shape_name", [](const PyProject& P) { return ShapeTitle(P.Data.Shape); },
+        "The title of the shape: \"Rectangular\", \"Trapezoidal\" or \"User Defined\".");
+    Class.def_property(
+        "rough_type", [](const PyProject& P) { return P.Data.RoughType; },
+        [](PyProject& P, py::handle V) { P.Data.RoughType = RoughTypeOf(V); },
+        "What the roughness values mean: a RoughnessType (or 0, 1, 2).");
+    for (const NumberField& F : NumberFields) {
+        const auto Field = F.Field;
+        Class.def_property(
+            F.Name, [Field](const PyProject& P) { return P.Data.*Field; },
+            [Field](PyProject& P, double V) { P.Data.*Field = V; }, F.Doc);
+    }
+    const struct {
+        const char* Name;
+        const char* Doc;
+    } Lists[] = {
+        {"station", "Stations of the user-defined points, m; as long as elevation."},
+        {"elevation", "Elevations of the user-defined points, m; as long as station."},
+        {"discharge", "Discharge of each flow, cms; as long as tailwater_elev."},
+        {"tailwater_elev", "Tailwater elevation of each flow, m; as long as discharge."},
+    };
+    for (int I = 0; I < 4; ++I) {
+        const char* Name = Lists[I].Name;
+        Class.def_property(
+            Name, [I](PyProject& P) { return ListField(P, I); },
+            [I, Name](PyProject& P, py::handle V) { ListField(P, I) = Numbers(V, Name); },
+            Lists[I].Doc);
+    }
+    Class.def_property_readonly(
+        "point_count", [](const PyProject& P) { return P.Station.size(); },
+        "Number of user-defined points: the length of station.");
+    Class.def_property_readonly(
+        "flow_count", [](const PyProject& P) { return P.Discharge.size(); },
+        "Number of flows: the length of discharge.");
+    Class.def_property_readonly(
+        "datum_elev", [](const PyProject& P) { return DatumElev(ToProjectData(P)); },
+        "The elevation depths are measured from: the lowest point of a user-defined section, "
+        "the main channel bed otherwise.");
+    Class.def(
+        "write",
+        [](const PyProject& P, py::handle Path) {
+            const std::string File = PathText(Path);
+            const ProjectData Data = ToProjectData(P);
+            if (Data.Description.find('"') != std::string::npos) {
+                RaiseWriteError(File, "the description holds a double quote");
+            }
+            if (!WriteProjectFile(File, Data)) {
+                RaiseWriteError(File, "");
+            }
+        },
+        py::arg("path"),
+        R"(Writes the project file at path, replacing a file there only once the new
+one is complete. Raises ProjectError when it cannot be written.)");
+    Class.def("copy", &CopyOf, "A copy with lists of its own.");
+    Class.def("__copy__", &CopyOf);
+    Class.def("__deepcopy__", [](const PyProject& P, py::handle) { return CopyOf(P); });
+    Class.def(py::pickle(&State, &FromState));
+    Class.def("__repr__", [](const PyProject& P) {
+        return "<fluvix.Project " + py::repr(py::str(P.Data.Description)).cast<std::string>() +
+               ", " + ShapeTitle(P.Data.Shape) + ", " + std::to_string(P.Station.size()) +
+               " points, " + std::to_string(P.Discharge.size()) + " flows>";
+    });
+
+    M.def(
+        "read_project",
+        [](py::handle Path) {
+            const std::string File = PathText(Path);
+            auto W = std::make_unique<Workspace>();
+            const CalcOutcome Outcome = OpenProject(*W, File);
+            if (!Outcome.Ok) {
+                RaiseOutcome(Outcome, File);
+            }
+            return FromProjectData(W->Project);
+        },
+        py::arg("path"),
+        R"(Reads the project file at path (str or os.PathLike) into a Project.
+
+Raises ProjectError with the program's message and the reason, as in
+"river.fvx: Error reading from the selected file: line 7: the discharge of
+flow 2 is not a number".)");
+}
+
+} // namespace fluvix

@@ -1,0 +1,36 @@
+#include "python/ResultRecord.h"
+
+#include "insight/JsonReport.h"
+#include "model/Workspace.h"
+
+namespace fluvix {
+
+ResultRecord RecordResults(const Workspace& W) {
+    ResultRecord R;
+    const RatingTable& Table = W.Rating;
+    for (const RatingColumn& C : RatingColumns) {
+        std::vector<double>& Column = R.RatingColumns.emplace_back();
+        Column.reserve(static_cast<std::size_t>(Table.RowCount));
+        for (int I = 1; I <= Table.RowCount; ++I) {
+            Column.push_back(Table.Rows[I].*C.Field);
+        }
+    }
+    const ProfileSet& S = W.Profiles;
+    for (int F = 1; F <= W.Project.FlowCount; ++F) {
+        ProfileRecord& P = R.Profiles.emplace_back();
+        P.Flow = F;
+        P.Discharge = W.Project.Discharge[F];
+        P.TailwaterElev = W.Project.TailwaterElev[F];
+        P.ProfileType = S.ProfileType[F];
+        P.NormalDepth = S.NormalDepth[F];
+        P.CriticalDepth = S.CriticalDepth[F];
+        for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
+            P.Station.push_back(S.ProfileSta(Pt, F));
+            P.WSElev.push_back(S.ProfileWSElev(Pt, F));
+        }
+    }
+    R.Warnings = W.Warnings.Texts();
+    return R;
+}
+
+} // namespace fluvix
