@@ -52,26 +52,34 @@ const NumberField NumberFields[] = {
 };
 constexpr std::size_t NumberFieldCount = std::size(NumberFields);
 
-// A list of floats from any iterable of real numbers; text is refused even
-// though float() would read it, so a number never arrives as a string.
+// The value of a real number (a float, an int, a NumPy scalar); text and
+// anything else without __float__ raise TypeError, naming the field.
+double RealValue(py::handle Item, const char* What) {
+    const double Value = PyFloat_AsDouble(Item.ptr());
+    if (Value == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        throw py::type_error(
+            std::string(What) + " must hold real numbers, not " +
+            py::str(py::type::handle_of(Item).attr("__name__")).cast<std::string>());
+    }
+    return Value;
+}
+
+// A list of floats from any iterable of real numbers.
 py::list Numbers(py::handle Values, const char* What) {
     py::list Out;
     for (py::handle Item : Values) {
-        if (py::isinstance<py::str>(Item) || py::isinstance<py::bytes>(Item)) {
-            throw py::type_error(std::string(What) + " must hold numbers, not text");
-        }
-        Out.append(py::float_(py::reinterpret_borrow<py::object>(Item)));
+        Out.append(RealValue(Item, What));
     }
     return Out;
 }
 
-// Copies Values into Array[1..] after the checks; returns the count.
+// Copies Values into Array[1..]; returns the count, which the caller checked.
 template <int Capacity>
 std::int16_t FillArray(Array1<double, Capacity>& Array, const py::list& Values, const char* What) {
-    const py::list Checked = Numbers(Values, What);
     int I = 0;
-    for (py::handle Item : Checked) {
-        Array[++I] = Item.cast<double>();
+    for (py::handle Item : Values) {
+        Array[++I] = RealValue(Item, What);
     }
     return static_cast<std::int16_t>(I);
 }

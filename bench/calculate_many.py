@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Times fluvix.calculate_many against fluvix-cli calc --from over many
+copies of the heavy project (the 160-point gorge), with the same number of
+threads for both.
+
+    PYTHONPATH=build/python /usr/bin/python3 bench/calculate_many.py \\
+        build/src/cli/fluvix-cli [--count 10000] [--jobs N]
+
+Prints the wall time per project of each, their ratio, and the peak memory
+of the Python run. A batch tool without --from is timed one process per
+project over a few hundred instead.
+"""
+
+import argparse
+import os
+import pathlib
+import resource
+import subprocess
+import tempfile
+import time
+
+import fluvix
+
+HEAVY = pathlib.Path(__file__).resolve().parent / "gorge-160-points.fvx"
+
+
+def timed(run):
+    start = time.perf_counter()
+    value = run()
+    return time.perf_counter() - start, value
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("cli", help="the fluvix-cli to compare with")
+    parser.add_argument("--count", type=int, default=10000)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    paths = [str(HEAVY)] * args.count
+
+    python, results = timed(lambda: fluvix.calculate_many(paths, jobs=args.jobs))
+    assert len(results) == args.count
+    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+    print(f"calculate_many   {args.count} projects, {args.jobs} jobs: "
+          f"{python / args.count * 1e3:.3f} ms a project, peak RSS {peak:.0f} MiB")
+    reports, _ = timed(lambda: [r.to_json() for r in results[:1000]])
+    print(f"Result.to_json() {reports / 1000 * 1e3:.3f} ms a report (on one thread)")
+
+    with tempfile.NamedTemporaryFile("w", suffix=".list") as listing:
+        listing.write("\n".join(paths) + "\n")
+        listing.flush()
+        command = [args.cli, "calc", "--from", listing.name, "--json", "--jobs", str(args.jobs)]
+        cli, run = timed(lambda: subprocess.run(command, stdout=subprocess.DEVNULL,
+                                                stderr=subprocess.PIPE))
+    if run.returncode == 0:
+        print(f"fluvix-cli --from {args.count} projects, {args.jobs} jobs: "
+              f"{cli / args.count * 1e3:.3f} ms a project")
+        print(f"calculate_many / fluvix-cli: {python / cli:.2f}")
+        return
+    few = min(args.count, 300)
+    cli, _ = timed(lambda: [subprocess.run([args.cli, "calc", p, "--json"], check=True,
+                                           stdout=subprocess.DEVNULL) for p in paths[:few]])
+    print(f"fluvix-cli has no --from; one process a project over {few}: "
+          f"{cli / few * 1e3:.3f} ms a project")
+    print(f"calculate_many / fluvix-cli processes: {python / args.count / (cli / few):.3f}")
+
+
+if __name__ == "__main__":
+    main()
