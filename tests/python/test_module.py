@@ -7,6 +7,8 @@ import os
 import pathlib
 import pickle
 import subprocess
+import threading
+import time
 
 import numpy
 import pytest
@@ -234,3 +236,26 @@ def test_many_projects_equal_single_runs(jobs):
 def test_calculate_many_refuses_bad_options(jobs, errors):
     with pytest.raises(ValueError):
         fluvix.calculate_many(PROJECTS, jobs=jobs, errors=errors)
+
+
+def test_other_threads_run_while_projects_are_calculated():
+    heavy = DATA.parent.parent / "bench" / "gorge-160-points.fvx"
+    span = []
+
+    def work():
+        start = time.perf_counter()
+        fluvix.calculate_many([heavy] * 300, jobs=1)
+        span.extend([start, time.perf_counter()])
+
+    worker = threading.Thread(target=work)
+    ticks = []
+    worker.start()
+    while worker.is_alive():
+        ticks.append(time.perf_counter())
+    worker.join()
+    start, end = span
+    # Converting the paths and the results takes a sliver of the call; with
+    # the interpreter lock held during the calculation, no tick would fall in
+    # its middle.
+    middle = [t for t in ticks if start + 0.2 * (end - start) < t < end - 0.2 * (end - start)]
+    assert middle
