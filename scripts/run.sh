@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the desktop program fluvix or the batch tool fluvix-cli (installing
-# missing Debian packages and configuring build/ on first use) and runs it.
+# the missing Debian packages they need and configuring build/ on first use)
+# and runs it. The test tool chain is left to scripts/test.sh.
 #
 #   scripts/run.sh                     fluvix, opening the default example project
 #   scripts/run.sh PROJECT             fluvix, opening PROJECT
@@ -20,7 +21,10 @@ cd "$root"
 bash scripts/setup-deps.sh >&2
 
 if [ ! -f build/CMakeCache.txt ]; then
-    cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+    # Without the test packages the tests and the benchmark cannot be
+    # configured; scripts/test.sh turns them on in the same tree.
+    cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DFLUVIX_TESTS=OFF -DFLUVIX_BENCH=OFF >&2
 elif [ ! -f build/build.ninja ] && [ ! -f build/Makefile ]; then
     # An earlier configure stopped half way: finish it with the cached settings.
     cmake -S . -B build >&2

@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Makes sure the Debian 12 packages Fluvix builds and tests with are installed.
+# Makes sure the Debian 12 packages Fluvix needs are installed:
+#
+#   scripts/setup-deps.sh          what building and running fluvix and
+#                                  fluvix-cli needs (scripts/run.sh)
+#   scripts/setup-deps.sh --test   that and the test, sanitizer and fuzz tool
+#                                  chain (scripts/test.sh)
+#
 # Installs the missing ones with apt-get when run as root (or through sudo -n
 # when that works without a password); otherwise names them and exits 1.
 # Prints nothing when everything is already there. Safe to run repeatedly.
 set -euo pipefail
 
-# Add packages here (space separated).
-FLUVIX_DEB_PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-liberation fonts-dejavu-core python3 python3-pytest python3-dev pybind11-dev python3-numpy python3-pandas python3-distributed"
+# Add packages here (space separated): the build and the programs' run time...
+FLUVIX_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core"
+# ...and what only the tests, the benchmark, the sanitizer and fuzz builds and
+# the Python module need.
+FLUVIX_TEST_PACKAGES="clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3 python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-pandas"
+
+case "${1:-}" in
+    "") FLUVIX_DEB_PACKAGES=$FLUVIX_BUILD_PACKAGES ;;
+    --test) FLUVIX_DEB_PACKAGES="$FLUVIX_BUILD_PACKAGES $FLUVIX_TEST_PACKAGES" ;;
+    *)
+        echo "usage: scripts/setup-deps.sh [--test]" >&2
+        exit 2
+        ;;
+esac
 
 is_installed() {
     # A package counts as present when dpkg records it as fully installed
