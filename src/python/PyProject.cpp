@@ -310,6 +310,14 @@ one is complete. Raises ProjectError when it cannot be written.)");
     Class.def("__copy__", &CopyOf);
     Class.def("__deepcopy__", [](const PyProject& P, py::handle) { return CopyOf(P); });
     Class.def(py::pickle(&State, &FromState));
+    Class.def(
+        "__eq__",
+        [](const PyProject& A, py::handle B) {
+            return py::isinstance<PyProject>(B) &&
+                   State(A).equal(State(B.cast<const PyProject&>()));
+        },
+        "Projects are equal when every field and list is.");
+    Class.attr("__hash__") = py::none();
     Class.def("__repr__", [](const PyProject& P) {
         return "<fluvix.Project " + py::repr(py::str(P.Data.Description)).cast<std::string>() +
                ", " + ShapeTitle(P.Data.Shape) + ", " + std::to_string(P.Station.size()) +

@@ -74,7 +74,7 @@ def test_a_project_reads_back_as_written(path, tmp_path):
     project = fluvix.read_project(path)
     project.write(tmp_path / "copy.fvx")
     again = fluvix.read_project(tmp_path / "copy.fvx")
-    assert pickle.dumps(again) == pickle.dumps(project)
+    assert again == project
     assert (tmp_path / "copy.fvx").read_bytes() == path.read_bytes()
 
 
@@ -208,13 +208,14 @@ def test_fields_refuse_what_no_project_holds(name, value, error):
 def test_copies_and_pickles_are_independent():
     project = fluvix.read_project(EXAMPLES / "spillway-chute.fvx")
     twin = copy.copy(project)
+    assert twin == project
     twin.discharge[0] += 1
-    assert twin.discharge[0] == project.discharge[0] + 1
+    assert twin.discharge[0] == project.discharge[0] + 1 and twin != project
     result = fluvix.calculate(project)
     back = pickle.loads(pickle.dumps(result))
     assert back.to_json() == result.to_json()
     assert all(same_bits(back.rating[k], v) for k, v in result.rating.items())
-    assert pickle.loads(pickle.dumps(project)).discharge == project.discharge
+    assert pickle.loads(pickle.dumps(project)) == project
 
 
 @pytest.mark.parametrize("jobs", [1, 4])
