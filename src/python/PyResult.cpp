@@ -18,8 +18,16 @@ py::array_t<double> Array(const std::vector<double>& Values) {
 
 const std::string& Report(PyResult& R) {
     if (!R.Report) {
-        py::gil_scoped_release Unlocked;
-        R.Report = RecalculatedReport(R.Record);
+        // Computed without the interpreter lock and kept only once it is held
+        // again, so threads asking the same result at once do not race.
+        std::string Text;
+        {
+            py::gil_scoped_release Unlocked;
+            Text = RecalculatedReport(R.Record);
+        }
+        if (!R.Report) {
+            R.Report = std::move(Text);
+        }
     }
     return *R.Report;
 }
