@@ -10,6 +10,7 @@ struct AppState {
     std::int16_t ResultsMode = 0;
     std::int16_t CurrentView = 0;
     std::int16_t RatTabOpen = 0, RatPlotOpen = 0, ProfTabOpen = 0, ProfPlotOpen = 0;
+    std::int16_t SummaryOpen = 0;
     std::int16_t ProfilesComputed = 0;
     std::int16_t PlotFlow = 0;
     std::int16_t XSPlotSource = 0;

@@ -1,5 +1,6 @@
 #include "printing/PrintCurrentView.h"
 
+#include "insight/HydraulicSummary.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "printing/InputReport.h"
@@ -7,6 +8,8 @@
 #include "printing/RatingPlotPrint.h"
 #include "printing/RatingTablePrint.h"
 #include "printing/ResultsPrint.h"
+#include "printing/SummaryPrint.h"
+#include "tables/SummaryDocument.h"
 
 #include <cstdint>
 
@@ -60,6 +63,12 @@ void PrintCurrentView(DrawSurface& Printer, Workspace& W, const PrintDate& Today
         break;
     case 4:
         PrintProfilePages(Printer, W, Today);
+        break;
+    case 5:
+        SetUpPage(Printer, PageOrientation::Portrait, 1000);
+        PrintSummary(Printer, BuildSummaryDocument(SummarizeHydraulics(W)), W.Project.Description,
+                     Today);
+        Printer.EndDocument();
         break;
     default:
         break;

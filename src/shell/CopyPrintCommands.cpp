@@ -1,5 +1,6 @@
 #include "shell/CopyPrintCommands.h"
 
+#include "insight/HydraulicSummary.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
@@ -8,6 +9,8 @@
 #include "shell/ShellWindows.h"
 #include "tables/ProfileTableText.h"
 #include "tables/RatingTableText.h"
+#include "tables/SummaryDocument.h"
+#include "tables/SummaryText.h"
 
 namespace fluvix::Command {
 namespace {
@@ -53,6 +56,9 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     case 4:
         CopyPicture(Ui, Windows, ResultWindow::ProfilePlot,
                     [&W](DrawSurface& S) { DrawProfilePicture(S, W, {W.App.PlotFlow}); });
+        break;
+    case 5:
+        Ui.SetClipboardText(CopySummary(BuildSummaryDocument(SummarizeHydraulics(W))));
         break;
     default:
         break;

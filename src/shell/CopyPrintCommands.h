@@ -11,7 +11,8 @@ namespace Command {
 // Puts the current view on the clipboard: the rating table (1) or the profile
 // results and profile table (3) as text, lines ended by a carriage return
 // alone; the rating curve plot (2) or the profile plot of the flow shown (4)
-// as a picture the size of the window's picture. CurrentView 0 copies nothing.
+// as a picture the size of the window's picture; the hydraulic summary (5)
+// as text. CurrentView 0 copies nothing.
 void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Shows the printer dialog, then prints the documents of the current view on

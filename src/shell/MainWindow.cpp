@@ -23,6 +23,7 @@
 #include "shell/help/HelpViewer.h"
 #include "tables/windows/GVFTabWindow.h"
 #include "tables/windows/RatTabWindow.h"
+#include "tables/windows/SummaryWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -125,6 +126,7 @@ void MainWindow::ConnectCommands() {
     Bind(Menu.RatPlot, [this] { Command::ViewRatingPlot(W, *this); });
     Bind(Menu.ProfTab, [this] { Command::ViewProfileTable(W, Ui, *this); });
     Bind(Menu.ProfPlot, [this] { Command::ViewProfilePlot(W, Ui, *this); });
+    Bind(Menu.Summary, [this] { Command::ViewSummary(W, Ui, *this); });
     Bind(Menu.Tile, [this] { Mdi->tileSubWindows(); });
     Bind(Menu.Cascade, [this] { Mdi->cascadeSubWindows(); });
     connect(Menu.Window, &QMenu::aboutToShow, this,
@@ -160,6 +162,7 @@ void MainWindow::ConnectCommands() {
     Click(RatingPlotButton, [this] { Menu.RatPlot->trigger(); });
     Click(ProfileTableButton, [this] { Menu.ProfTab->trigger(); });
     Click(ProfilePlotButton, [this] { Menu.ProfPlot->trigger(); });
+    Click(SummaryButton, [this] { Menu.Summary->trigger(); });
     Click(CopyButton, [this] { CopyAction->trigger(); });
     Click(PrintButton, [this] { PrintAction->trigger(); });
 }
@@ -249,6 +252,8 @@ QWidget* MainWindow::Result(ResultWindow Window) const {
         return WindowIn<QWidget>(GVFTabFrame);
     case ResultWindow::ProfilePlot:
         return WindowIn<QWidget>(GVFPlotFrame);
+    case ResultWindow::Summary:
+        return WindowIn<QWidget>(SummaryFrame);
     }
     return nullptr;
 }
@@ -284,6 +289,8 @@ QPointer<QMdiSubWindow>& MainWindow::FrameOf(ResultWindow Window) {
         return RatPlotFrame;
     case ResultWindow::ProfileTable:
         return GVFTabFrame;
+    case ResultWindow::Summary:
+        return SummaryFrame;
     case ResultWindow::ProfilePlot:
         break;
     }
@@ -342,6 +349,13 @@ void MainWindow::ShowResult(ResultWindow Window) {
         Plot->Load();
         break;
     }
+    case ResultWindow::Summary: {
+        auto* Summary = new SummaryWindow(W, Ui);
+        Frame = AddPinned(Summary);
+        Summary->LayoutIn(ClientSize());
+        Summary->Fill();
+        break;
+    }
     }
     Frame->show();
     Mdi->setActiveSubWindow(Frame);
@@ -384,6 +398,11 @@ void MainWindow::LayOutResult(ResultWindow Window) {
     case ResultWindow::ProfilePlot:
         if (auto* Plot = WindowIn<GVFPlotWindow>(GVFPlotFrame)) {
             Plot->LayoutIn(Client);
+        }
+        break;
+    case ResultWindow::Summary:
+        if (auto* Summary = WindowIn<SummaryWindow>(SummaryFrame)) {
+            Summary->LayoutIn(Client);
         }
         break;
     }

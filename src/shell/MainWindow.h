@@ -23,7 +23,7 @@ class ProjectForm;
 
 // The main window "Main": a multiple-document frame with the toolbar strip
 // Picture1 along the top, the status line CapPanel along the bottom and the
-// File, Go, View and Help menus. It hosts the project form and the four
+// File, Go, View and Help menus. It hosts the project form and the five
 // result windows as subwindows without a close box, and binds every menu
 // item, button and shortcut to its command. While it exists, the warnings
 // of every computation are shown as "Fluvix - Warning" boxes.
@@ -103,7 +103,7 @@ class MainWindow : public QMainWindow, public ShellWindows {
     QAction* PrintAction = nullptr;
 
     QPointer<QMdiSubWindow> ProjectFrame;
-    QPointer<QMdiSubWindow> RatTabFrame, RatPlotFrame, GVFTabFrame, GVFPlotFrame;
+    QPointer<QMdiSubWindow> RatTabFrame, RatPlotFrame, GVFTabFrame, GVFPlotFrame, SummaryFrame;
 };
 
 } // namespace fluvix

@@ -54,11 +54,14 @@ void BackToInput(Workspace& W, ShellWindows& Windows) {
     if (A.RatPlotOpen == 1) {
         Windows.CloseResult(ResultWindow::RatingPlot);
     }
+    if (A.SummaryOpen == 1) {
+        Windows.CloseResult(ResultWindow::Summary);
+    }
     SetViewMode(W, Windows, 0);
     Windows.ShowProjectForm();
     A.ResultsMode = 0;
     A.CurrentView = 0;
-    A.RatTabOpen = A.RatPlotOpen = A.ProfTabOpen = A.ProfPlotOpen = 0;
+    A.RatTabOpen = A.RatPlotOpen = A.ProfTabOpen = A.ProfPlotOpen = A.SummaryOpen = 0;
 }
 
 void ViewRatingTable(Workspace& W, ShellWindows& Windows) {
@@ -93,6 +96,15 @@ void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     W.App.CurrentView = 4;
 }
 
+void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!EnsureProfiles(W, Ui)) {
+        return;
+    }
+    W.App.SummaryOpen = 1;
+    Windows.ShowResult(ResultWindow::Summary);
+    W.App.CurrentView = 5;
+}
+
 bool EnsureProfiles(Workspace& W, UiServices& Ui) {
     if (W.App.ProfilesComputed == 1) {
         return true;
@@ -122,6 +134,9 @@ void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows) {
     }
     if (A.ProfPlotOpen == 1) {
         Windows.LayOutResult(ResultWindow::ProfilePlot);
+    }
+    if (A.SummaryOpen == 1) {
+        Windows.LayOutResult(ResultWindow::Summary);
     }
 }
 

@@ -17,7 +17,7 @@ namespace Command {
 void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Closes the open result windows (rating table, profile plot, profile table,
-// rating curve plot), enters input mode and shows the project form.
+// rating curve plot, summary), enters input mode and shows the project form.
 void BackToInput(Workspace& W, ShellWindows& Windows);
 
 // The view commands: each opens or brings its window to the front, leaves
@@ -28,13 +28,17 @@ void ViewRatingTable(Workspace& W, ShellWindows& Windows);
 void ViewRatingPlot(Workspace& W, ShellWindows& Windows);
 void ViewProfileTable(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows);
+// The hydraulic summary reads the profiles too; it is summarized afresh on
+// its first showing after a calculation.
+void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Computes every flow's profile unless ProfilesComputed is set, with the busy
 // pointer; false, after showing why, when a profile cannot be computed.
 bool EnsureProfiles(Workspace& W, UiServices& Ui);
 
 // After the main window's resize, in results mode: lays out the open result
-// windows again (profile table, rating table, rating curve plot, profile plot).
+// windows again (profile table, rating table, rating curve plot, profile plot,
+// summary).
 void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows);
 
 } // namespace Command

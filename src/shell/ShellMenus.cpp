@@ -51,6 +51,7 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.RatPlot = NewItem(M.View, "Rating &Curve Plot", "RatPlot");
     M.ProfTab = NewItem(M.View, "Profile &Table", "ProfTab");
     M.ProfPlot = NewItem(M.View, "&Profile Plot", "ProfPlot");
+    M.Summary = NewItem(M.View, "Hydraulic &Summary", "Summary");
     M.View->addSeparator();
     M.PrintPreview = NewItem(M.View, "Print Pre&view…", "PrintPreview");
 

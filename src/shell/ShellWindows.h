@@ -7,8 +7,14 @@
 
 namespace fluvix {
 
-// The four result windows, numbered as CurrentView numbers them.
-enum class ResultWindow { RatingTable = 1, RatingPlot = 2, ProfileTable = 3, ProfilePlot = 4 };
+// The result windows, numbered as CurrentView numbers them.
+enum class ResultWindow {
+    RatingTable = 1,
+    RatingPlot = 2,
+    ProfileTable = 3,
+    ProfilePlot = 4,
+    Summary = 5
+};
 
 // A picture's size in device-independent pixels.
 struct PictureSize {

@@ -29,6 +29,7 @@ constexpr ButtonPlace Places[] = {
     {RatingPlotButton, 3480, "View Plot of Rating Curve", ":/icons/rating-plot.svg"},
     {ProfileTableButton, 4200, "View Profile Table", ":/icons/profile-table.svg"},
     {ProfilePlotButton, 4560, "View Profile Plot", ":/icons/profile-plot.svg"},
+    {SummaryButton, 4920, "View Hydraulic Summary", ":/icons/summary.svg"},
     {CopyButton, 5280, "Copy screen to clipboard", ":/icons/copy.svg"},
     {PrintButton, 5640, "Print current output", ":/icons/print.svg"},
     {RunPictureButton, 0, "", ":/icons/run.svg"},

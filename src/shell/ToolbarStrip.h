@@ -13,8 +13,9 @@ class PictureButton;
 
 // The toolbar strip "Picture1" along the top of the main window: the picture
 // buttons Image1_0 .. Image1_14 (of the row's fifteen places, 3, 4 and 6 are
-// gaps; 13 and 14 never show and hold the Run and Back pictures), each 375
-// by 375 twips at its place, with its status text as tooltip and accessible
+// gaps; 13 and 14 never show and hold the Run and Back pictures) and
+// Image1_15, the summary's, between the profile plot and Copy; each 375 by
+// 375 twips at its place, with its status text as tooltip and accessible
 // name. Hovering a button puts its status text on the status line; moving
 // over the strip outside the buttons, or hiding the button, clears it.
 class ToolbarStrip : public QWidget {

@@ -16,6 +16,7 @@ ViewModeLayout ViewModeFor(int Mode, int FlowCount) {
     L.ButtonShown[RatingPlotButton] = Results;
     L.ButtonShown[ProfileTableButton] = Results && FlowCount > 0;
     L.ButtonShown[ProfilePlotButton] = Results && FlowCount > 0;
+    L.ButtonShown[SummaryButton] = Results;
     L.ButtonShown[CopyButton] = Results;
     L.ButtonShown[PrintButton] = Results;
     L.RunShowsBack = Results;

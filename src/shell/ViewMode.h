@@ -21,7 +21,8 @@ enum ToolbarButton {
     PrintButton = 12,
     RunPictureButton = 13,  // never shown; holds the Run picture
     BackPictureButton = 14, // never shown; holds the Back picture
-    ToolbarButtonCount = 15
+    SummaryButton = 15,
+    ToolbarButtonCount = 16
 };
 
 // What the main window shows and enables in one mode: 0 input, 1 results.
@@ -36,7 +37,8 @@ struct ViewModeLayout {
 };
 
 // The mode table: in results mode the profile buttons show only when the
-// project has flows; the View menu offers the profile views regardless.
+// project has flows; the View menu offers the profile views regardless, and
+// the summary button shows with the rating buttons.
 ViewModeLayout ViewModeFor(int Mode, int FlowCount);
 
 // Applies the layout of Mode for the project's FlowCount to the main window.

@@ -40,7 +40,7 @@ std::string RootsText(const FlowSummary& F) {
         Text += Text.empty() ? "" : ", ";
         Text += MetresText(Root.Depth);
         if (Root.Kind == RootKind::Maximum) {
-            Text += " (maximum)";
+            Text += " (max)";
         }
     }
     return Text;

@@ -39,6 +39,9 @@ TEST_P(CopyText, TablesReachTheClipboardAsTheBatchToolPrintsThem) {
     EXPECT_EQ(Ui.Clipboard, CliText("profiles", Path));
     EXPECT_EQ(Ui.Clipboard.find('\n'), std::string::npos);
     EXPECT_EQ(Ui.Clipboard.back(), '\r');
+    Item("Summary")->trigger();
+    Item("Copy")->trigger();
+    EXPECT_EQ(Ui.Clipboard, CliText("summary", Path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, CopyText, ::testing::ValuesIn(Projects()), [](const auto& Info) {
@@ -169,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"RatingPlot", "RatPlot", {PageOrientation::Landscape}},
         PrintCase{"ProfileTable", "ProfTab", {PageOrientation::Landscape}},
         PrintCase{
-            "ProfilePlot", "ProfPlot", {PageOrientation::Portrait, PageOrientation::Portrait}}),
+            "ProfilePlot", "ProfPlot", {PageOrientation::Portrait, PageOrientation::Portrait}},
+        PrintCase{"Summary", "Summary", {PageOrientation::Portrait}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ShellTest, RatingTablePrintsTheInputReportFirst) {

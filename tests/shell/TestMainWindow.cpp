@@ -140,6 +140,7 @@ TEST_F(ShellTest, ToolbarButtonsSitAtTheirPlacesWithTheirStatusTexts) {
         {8, 3480, "View Plot of Rating Curve"},
         {9, 4200, "View Profile Table"},
         {10, 4560, "View Profile Plot"},
+        {15, 4920, "View Hydraulic Summary"},
         {11, 5280, "Copy screen to clipboard"},
         {12, 5640, "Print current output"},
     };
@@ -233,12 +234,12 @@ TEST_P(ModeTable, ShowsTheButtonsAndMenusOfTheMode) {
     EXPECT_EQ(Item("Print")->isEnabled(), C.Results);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, ModeTable,
-                         ::testing::Values(ModeCase{"Input", 3, false, {0, 1, 2, 5}},
-                                           ModeCase{"Results", 3, true, {5, 7, 8, 9, 10, 11, 12}},
-                                           ModeCase{
-                                               "ResultsWithoutFlows", 0, true, {5, 7, 8, 11, 12}}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ModeTable,
+    ::testing::Values(ModeCase{"Input", 3, false, {0, 1, 2, 5}},
+                      ModeCase{"Results", 3, true, {5, 7, 8, 9, 10, 11, 12, 15}},
+                      ModeCase{"ResultsWithoutFlows", 0, true, {5, 7, 8, 11, 12, 15}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ViewModeFor, BackToInputModeRestoresTheInputLayout) {
     const ViewModeLayout Input = ViewModeFor(0, 2);

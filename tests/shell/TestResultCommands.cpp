@@ -47,6 +47,7 @@ TEST_F(ShellTest, ViewCommandsSetTheCurrentViewAndAFrontClickDoesNot) {
     const Row Rows[] = {{"RatPlot", ResultWindow::RatingPlot, "RatPlot"},
                         {"ProfTab", ResultWindow::ProfileTable, "GVFTab"},
                         {"ProfPlot", ResultWindow::ProfilePlot, "GVFPlot"},
+                        {"Summary", ResultWindow::Summary, "Summary"},
                         {"RatTab", ResultWindow::RatingTable, "RatTab"}};
     for (const Row& R : Rows) {
         Item(R.Item)->trigger();
@@ -56,8 +57,10 @@ TEST_F(ShellTest, ViewCommandsSetTheCurrentViewAndAFrontClickDoesNot) {
         EXPECT_EQ(Window->objectName(), R.Name);
         EXPECT_EQ(Main->Area().activeSubWindow(), Window->parentWidget()) << R.Item;
     }
-    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen, 4);
-    EXPECT_EQ(Main->Area().subWindowList().size(), 4);
+    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen +
+                  W->App.SummaryOpen,
+              5);
+    EXPECT_EQ(Main->Area().subWindowList().size(), 5);
 
     // Bringing the profile plot to the front by hand leaves the rating table current.
     Main->Area().setActiveSubWindow(
@@ -91,15 +94,18 @@ TEST_F(ShellTest, ProfilesAreComputedOncePerCalculation) {
 
 TEST_F(ShellTest, BackToInputClosesEveryResultWindowAndReopensTheForm) {
     CalculateExample("mill-race-floodplain.fvx");
-    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot"}) {
+    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot", "Summary"}) {
         Item(View)->trigger();
     }
     Button(RunButton)->click();
     EXPECT_EQ(W->App.ResultsMode, 0);
     EXPECT_EQ(W->App.CurrentView, 0);
-    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen, 0);
-    for (auto View : {ResultWindow::RatingTable, ResultWindow::RatingPlot,
-                      ResultWindow::ProfileTable, ResultWindow::ProfilePlot}) {
+    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen +
+                  W->App.SummaryOpen,
+              0);
+    for (auto View :
+         {ResultWindow::RatingTable, ResultWindow::RatingPlot, ResultWindow::ProfileTable,
+          ResultWindow::ProfilePlot, ResultWindow::Summary}) {
         EXPECT_EQ(Main->Result(View), nullptr);
     }
     ASSERT_EQ(Main->Area().subWindowList().size(), 1);

@@ -14,7 +14,7 @@ TEST_F(ShellTest, ScreenshotsOfInputAndResultsMode) {
     OpenExample("mill-race-floodplain.fvx");
     WritePicture(Main->grab(), "main-input");
     Item("CalcRes")->trigger();
-    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot"}) {
+    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot", "Summary"}) {
         Item(View)->trigger();
         WritePicture(Main->grab(), QString("main-results-%1").arg(View));
     }

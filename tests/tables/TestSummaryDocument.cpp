@@ -113,7 +113,7 @@ TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
         std::vector<std::string> Cells;
     };
     const std::vector<Case> Cases = {
-        {"Critical depths (m)", {"Critical depths (m)", "0.800, 1.200 (maximum), 1.538", "1.460"}},
+        {"Critical depths (m)", {"Critical depths (m)", "0.800, 1.200 (max), 1.538", "1.460"}},
         {"Critical depths note",
          {"Critical depths note", "3 critical depths; the solver found 1.538 m", ""}},
         {"Curve length error", {"Curve length error", "-3.8 %", ""}},

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+
+namespace fluvix {
+
+struct Workspace;
+class UiServices;
+class GridControl;
+class QtGrid;
+
+// The result window "Hydraulic Summary": the warnings SummaryWarnings over
+// the grid FlowGrid (a column per flow) and the grid RowGrid (a row per
+// rating row), from the summary of the calculated project's profiles.
+class SummaryWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    SummaryWindow(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr);
+
+    // Fills the main window's client area of size Client; the warnings and
+    // grids take their shares of the window's inner size.
+    void LayoutIn(const QSize& Client);
+
+    // Summarizes W and fills the warnings and both grids.
+    void Fill();
+
+    GridControl& FlowGrid();
+    GridControl& RowGrid();
+
+  protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+  private:
+    void LayoutControls();
+
+    Workspace& W;
+    QLabel* Warnings = nullptr;
+    QtGrid* Flows = nullptr;
+    QtGrid* Rows = nullptr;
+};
+
+} // namespace fluvix
