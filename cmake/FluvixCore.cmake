@@ -31,5 +31,9 @@ add_library(fluvix_core STATIC
   src/calculation/FormDepthTable.cpp
   src/calculation/Calculation.cpp
   src/calculation/OpenProject.cpp
+  src/calculation/ProjectScaling.cpp
+  src/calculation/OrderedBatch.cpp
 )
 target_include_directories(fluvix_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+find_package(Threads REQUIRED)
+target_link_libraries(fluvix_core PUBLIC Threads::Threads)

@@ -7,7 +7,7 @@
 #   scripts/run.sh PROJECT             fluvix, opening PROJECT
 #   scripts/run.sh --json              fluvix-cli calc on the default example, as JSON
 #   scripts/run.sh PROJECT --json      fluvix-cli calc on PROJECT, as JSON
-#   scripts/run.sh calc|rating|profiles|plot|print|--help|--version ...
+#   scripts/run.sh calc|sweep|rating|profiles|plot|print|--help|--version ...
 #                                      arguments go to fluvix-cli as given
 #
 # Build messages go to stderr, so stdout carries only what the program prints.
@@ -42,7 +42,10 @@ run_desktop() {
 }
 
 run_cli() {
-    cmake --build build --target fluvix-cli >&2
+    local targets=(fluvix-cli)
+    # plot and print are drawn by fluvix-draw, which fluvix-cli runs.
+    case "$1" in plot | print) targets+=(fluvix-draw) ;; esac
+    cmake --build build --target "${targets[@]}" >&2
     cd "$caller_dir"
     exec "$root/build/src/cli/fluvix-cli" "$@"
 }
@@ -55,7 +58,7 @@ if [ "${#args[@]}" -eq 0 ]; then
     run_desktop "$DEFAULT_PROJECT"
 fi
 case "${args[0]}" in
-    calc | rating | profiles | plot | print | --help | -h | --version) run_cli "${args[@]}" ;;
+    calc | sweep | rating | profiles | plot | print | --help | -h | --version) run_cli "${args[@]}" ;;
     --json) run_cli calc "$DEFAULT_PROJECT" "${args[@]}" ;;
 esac
 if [ "${#args[@]}" -eq 1 ]; then

@@ -9,20 +9,22 @@
 
 namespace fluvix {
 
+std::string CalcReport(const Workspace& W, bool Json) {
+    if (Json) {
+        return JsonReport(W);
+    }
+    std::ostringstream Text;
+    WriteTextReport(Text, W);
+    return Text.str();
+}
+
 int RunCalcCommand(const std::string& Path, bool Json, std::ostream& Out, std::ostream& Err) {
-    const auto W = CalculatedProject(Path, Err);
+    const auto W = CalculatedProject(Path, "fluvix-cli", Err);
     if (!W) {
         return 1;
     }
     // Built whole before writing, so a failure never leaves half a report.
-    std::string Report;
-    if (Json) {
-        Report = JsonReport(*W);
-    } else {
-        std::ostringstream Text;
-        WriteTextReport(Text, *W);
-        Report = Text.str();
-    }
+    const std::string Report = CalcReport(*W, Json);
     Out.write(Report.data(), static_cast<std::streamsize>(Report.size()));
     Out.flush();
     return Out ? 0 : 1;

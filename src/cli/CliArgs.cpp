@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace fluvix {
 namespace {
@@ -17,13 +18,14 @@ struct CommandEntry {
     bool TakesView;
 };
 
-constexpr std::array<CommandEntry, 6> Commands = {{
+constexpr std::array<CommandEntry, 7> Commands = {{
     {"calc", CliCommand::Calc, false},
     {"summary", CliCommand::Summary, false},
     {"rating", CliCommand::Rating, false},
     {"profiles", CliCommand::Profiles, false},
     {"plot", CliCommand::Plot, true},
     {"print", CliCommand::Print, true},
+    {"sweep", CliCommand::Sweep, false},
 }};
 
 constexpr unsigned Bit(CliCommand C) {
@@ -43,11 +45,16 @@ constexpr unsigned Tables = Bit(CliCommand::Rating) | Bit(CliCommand::Profiles);
 
 constexpr unsigned Texts = Tables | Bit(CliCommand::Summary);
 
-constexpr std::array<OptionEntry, 10> Options = {{
-    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary)},
+constexpr unsigned Sweep = Bit(CliCommand::Sweep);
+
+constexpr std::array<OptionEntry, 13> Options = {{
+    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep},
+    {"--from", true, Bit(CliCommand::Calc)},
+    {"--jobs", true, Bit(CliCommand::Calc)},
+    {"--scale", true, Sweep},
     {"--lf", false, Texts},
     {"--cr", false, Texts},
-    {"--csv", false, Tables},
+    {"--csv", false, Tables | Sweep},
     {"-o", true, Drawing},
     {"--output", true, Drawing},
     {"--flow", true, Bit(CliCommand::Plot)},
@@ -87,10 +94,62 @@ bool ParseSize(const std::string& Text, int& Width, int& Height) {
            Width >= 1 && Height >= 1 && Width <= MaxPictureSide && Height <= MaxPictureSide;
 }
 
+// FIELD=F1,F2,... of --scale.
+bool ParseScale(const std::string& Text, std::vector<ScaleRequest>& Scales, std::string& Problem) {
+    const std::size_t Equals = Text.find('=');
+    const std::string Name = Text.substr(0, Equals);
+    const std::optional<ScaleField> Field = ScaleFieldNamed(Name);
+    if (Equals == std::string::npos || !Field) {
+        Problem = "--scale needs FIELD=FACTOR,... with FIELD one of " +
+                  std::string(ScaleFieldNames()) + ", not '" + Text + "'";
+        return false;
+    }
+    for (const ScaleRequest& S : Scales) {
+        if (S.Field == *Field) {
+            Problem = "--scale " + Name + " is given twice";
+            return false;
+        }
+    }
+    ScaleRequest Request{*Field, {}};
+    std::size_t Start = Equals + 1;
+    while (true) {
+        const std::size_t Comma = std::min(Text.find(',', Start), Text.size());
+        double Factor = 0;
+        if (!ParseReal(Text.substr(Start, Comma - Start), Factor)) {
+            Problem = "--scale " + Name + " needs factors that are numbers, not '" +
+                      Text.substr(Equals + 1) + "'";
+            return false;
+        }
+        Request.Factors.push_back(Factor);
+        if (Comma == Text.size()) {
+            break;
+        }
+        Start = Comma + 1;
+    }
+    Scales.push_back(std::move(Request));
+    return true;
+}
+
 bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
                  std::string& Problem) {
     if (Name == "--json") {
         A.Json = true;
+    } else if (Name == "--from") {
+        if (A.FromList) {
+            Problem = "--from is given twice";
+            return false;
+        }
+        A.FromList = true;
+        A.From = Value;
+    } else if (Name == "--jobs") {
+        int Jobs = 0;
+        if (!ParseWhole(Value, Jobs) || Jobs < 1) {
+            Problem = "--jobs needs a number of threads, 1 or more, not '" + Value + "'";
+            return false;
+        }
+        A.Jobs = Jobs;
+    } else if (Name == "--scale") {
+        return ParseScale(Value, A.Scales, Problem);
     } else if (Name == "--lf") {
         A.LineFeeds = true;
     } else if (Name == "--cr") {
@@ -250,15 +309,26 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
             return std::nullopt;
         }
     }
-    if (Operands.size() == Next) {
+    if (A.Command == CliCommand::Calc && (A.FromList || Operands.size() > 1)) {
+        A.Batch = true;
+        A.Projects = Operands;
+    } else if (Operands.size() == Next) {
         Problem = "no project file given";
         return std::nullopt;
-    }
-    if (Operands.size() > Next + 1) {
+    } else if (Operands.size() > Next + 1) {
         Problem = "more than one project given";
         return std::nullopt;
+    } else {
+        A.Project = Operands[Next];
     }
-    A.Project = Operands[Next];
+    if (A.Command == CliCommand::Sweep && A.Scales.empty()) {
+        Problem = "sweep needs at least one --scale FIELD=FACTOR,...";
+        return std::nullopt;
+    }
+    if (A.Json && A.Csv) {
+        Problem = "--json and --csv exclude each other";
+        return std::nullopt;
+    }
     if (A.CarriageReturns && A.LineFeeds) {
         Problem = "--cr and --lf exclude each other";
         return std::nullopt;

@@ -1,20 +1,39 @@
 #pragma once
 
+#include "calculation/ProjectScaling.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace fluvix {
 
-enum class CliCommand { Help, Version, Calc, Rating, Profiles, Plot, Print, Summary };
+enum class CliCommand { Help, Version, Calc, Rating, Profiles, Plot, Print, Summary, Sweep };
 
 enum class PictureFormat { Png, Svg, Pdf };
+
+// One --scale of a sweep: a field and the factors to multiply it by.
+struct ScaleRequest {
+    ScaleField Field = ScaleField::Roughness;
+    std::vector<double> Factors;
+};
 
 // A command line of fluvix-cli, checked for its form; whether the project has
 // the flow or station asked for is the command's to find out.
 struct CliArgs {
     CliCommand Command = CliCommand::Help;
+    // The one project of every command but a calc of several.
     std::string Project;
+    // calc of several projects (Batch): those named, then those of the list
+    // file From ("-" for standard input) when FromList is set.
+    bool Batch = false;
+    std::vector<std::string> Projects;
+    bool FromList = false;
+    std::string From;
+    // calc of several projects: the threads to calculate on.
+    std::optional<int> Jobs;
+    // sweep: the fields and factors, in the order given.
+    std::vector<ScaleRequest> Scales;
     // plot: section, rating or profile; print: rating-table, results,
     // rating-plot or profiles.
     std::string View;
@@ -25,7 +44,7 @@ struct CliArgs {
     // (--cr) rather than in line feeds.
     bool CarriageReturns = false;
     bool LineFeeds = false; // --lf given, the default's own name
-    // rating and profiles: the table as CSV instead of the clipboard text.
+    // rating, profiles and sweep: the table as CSV instead of text.
     bool Csv = false;
     std::optional<int> Flow;
     std::optional<double> AtQ;

@@ -13,7 +13,7 @@ namespace fluvix {
 
 int RunSummaryCommand(const std::string& Path, bool Json, bool CarriageReturns, std::ostream& Out,
                       std::ostream& Err) {
-    const auto W = CalculatedProject(Path, Err);
+    const auto W = CalculatedProject(Path, "fluvix-cli", Err);
     if (!W) {
         return 1;
     }

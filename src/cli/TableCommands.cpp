@@ -25,7 +25,7 @@ int WriteTableText(std::string Text, TableForm Form, std::ostream& Out) {
 
 int RunRatingTextCommand(const std::string& Path, TableForm Form, std::ostream& Out,
                          std::ostream& Err) {
-    const auto W = CalculatedProject(Path, Err);
+    const auto W = CalculatedProject(Path, "fluvix-cli", Err);
     if (!W) {
         return 1;
     }
@@ -36,7 +36,7 @@ int RunRatingTextCommand(const std::string& Path, TableForm Form, std::ostream& 
 
 int RunProfilesTextCommand(const std::string& Path, TableForm Form, std::ostream& Out,
                            std::ostream& Err) {
-    const auto W = CalculatedProject(Path, Err);
+    const auto W = CalculatedProject(Path, "fluvix-cli", Err);
     if (!W) {
         return 1;
     }

@@ -1,7 +1,9 @@
+#include "cli/CalcBatch.h"
 #include "cli/CalcCommand.h"
 #include "cli/CliArgs.h"
-#include "cli/DrawCommands.h"
+#include "cli/DrawingProgram.h"
 #include "cli/SummaryCommand.h"
+#include "cli/SweepCommand.h"
 #include "cli/TableCommands.h"
 
 #include <iostream>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: fluvix-cli calc PROJECT [--json]\n"
+    "       fluvix-cli calc PROJECT... | --from LIST [--json] [--jobs N]\n"
+    "       fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli summary PROJECT [--json | --cr]\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
@@ -29,6 +33,30 @@ constexpr const char* Help =
     "  fluvix-cli calc PROJECT [--json]\n"
     "      Prints the rating table and the profile results; with --json as one\n"
     "      JSON object whose numbers read back as the same doubles.\n"
+    "  fluvix-cli calc PROJECT... [--from LIST] [--json] [--jobs N]\n"
+    "      Calculates several projects: those named, then those listed one a line\n"
+    "      in the file LIST (- for standard input). Each report comes in the\n"
+    "      order given, as text after a line \"==> PATH <==\", or with --json as\n"
+    "      one line of JSON (JSON Lines) with \"File\" as its first key. A project\n"
+    "      that cannot be read or calculated gives its message on standard error,\n"
+    "      with --json also a line {\"File\": ..., \"Error\": ...}, and the others\n"
+    "      are still calculated. --jobs N calculates on N threads, by default one\n"
+    "      per core; the output is the same for every N.\n"
+    "  fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
+    "      Calculates a copy of the project for every combination of the factors\n"
+    "      (the first --scale varying slowest), FIELD multiplied by the factor:\n"
+    "        roughness            all three subsection values\n"
+    "        main-roughness       the main channel's\n"
+    "        overbank-roughness   the left and right overbanks'\n"
+    "        slope                the channel slope\n"
+    "        discharge            every flow\n"
+    "        tailwater            every tailwater depth above the datum\n"
+    "      One row per combination and flow: the factors, Flow, Discharge,\n"
+    "      NormalDepth, CriticalDepth, ProfileType, the water-surface elevation at\n"
+    "      the downstream and the upstream end of the profile (DownstreamWSElev,\n"
+    "      UpstreamWSElev) and its length (CurveLength), as aligned text, JSON\n"
+    "      Lines (--json) or CSV with a header row (--csv). A combination that\n"
+    "      cannot be calculated gives one row with its Error instead.\n"
     "  fluvix-cli rating PROJECT [--cr | --csv]\n"
     "  fluvix-cli profiles PROJECT [--cr | --csv]\n"
     "      Prints the text that Copy puts on the clipboard: the rating table, or\n"
@@ -69,10 +97,13 @@ constexpr const char* Help =
     "\n"
     "An output file that exists is replaced only once the new one is complete.\n"
     "\n"
-    "Exit status: 0 success; 1 the project could not be read or calculated, has\n"
-    "not what was asked for (a flow, a discharge or station on the plot), or the\n"
-    "output could not be written (the message goes to standard error); 2 a usage\n"
-    "error.\n";
+    "The plot and print commands are carried out by the program fluvix-draw,\n"
+    "found beside fluvix-cli or else on PATH.\n"
+    "\n"
+    "Exit status: 0 success; 1 the project (or any of several, or any combination\n"
+    "of a sweep) could not be read or calculated, has not what was asked for (a\n"
+    "flow, a discharge or station on the plot), or the output could not be\n"
+    "written (the message goes to standard error); 2 a usage error.\n";
 
 fluvix::TableForm TableFormOf(const fluvix::CliArgs& Args) {
     return Args.Csv               ? fluvix::TableForm::Csv
@@ -101,7 +132,11 @@ int main(int Argc, char** Argv) {
         std::cout << "fluvix-cli " << FLUVIX_VERSION << '\n';
         return 0;
     case fluvix::CliCommand::Calc:
-        return fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
+        return Args->Batch
+                   ? fluvix::RunCalcBatch(*Args, std::cin, std::cout, std::cerr)
+                   : fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
+    case fluvix::CliCommand::Sweep:
+        return fluvix::RunSweepCommand(*Args, std::cout, std::cerr);
     case fluvix::CliCommand::Rating:
         return fluvix::RunRatingTextCommand(Args->Project, TableFormOf(*Args), std::cout,
                                             std::cerr);
@@ -112,9 +147,8 @@ int main(int Argc, char** Argv) {
         return fluvix::RunSummaryCommand(Args->Project, Args->Json, Args->CarriageReturns,
                                          std::cout, std::cerr);
     case fluvix::CliCommand::Plot:
-        return fluvix::RunPlotCommand(*Args, std::cerr);
     case fluvix::CliCommand::Print:
-        return fluvix::RunPrintCommand(*Args, std::cerr);
+        return fluvix::RunDrawingProgram(Argc, Argv);
     }
     return 2;
 }

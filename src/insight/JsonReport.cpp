@@ -1,47 +1,15 @@
 #include "insight/JsonReport.h"
 
 #include "insight/HydraulicSummary.h"
+#include "insight/JsonText.h"
 #include "insight/SummaryJson.h"
 #include "model/NumberText.h"
 #include "model/Workspace.h"
 
-#include <cstdio>
 #include <string>
 
 namespace fluvix {
 namespace {
-
-void AppendQuoted(std::string& Out, const std::string& Text) {
-    Out += '"';
-    for (const char C : Text) {
-        switch (C) {
-        case '"':
-            Out += "\\\"";
-            break;
-        case '\\':
-            Out += "\\\\";
-            break;
-        case '\n':
-            Out += "\\n";
-            break;
-        case '\r':
-            Out += "\\r";
-            break;
-        case '\t':
-            Out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(C) < 0x20) {
-                char Escape[8];
-                std::snprintf(Escape, sizeof Escape, "\\u%04x", static_cast<unsigned char>(C));
-                Out += Escape;
-            } else {
-                Out += C;
-            }
-        }
-    }
-    Out += '"';
-}
 
 void AppendField(std::string& Out, const char* Key, double Value) {
     Out += '"';
@@ -68,7 +36,7 @@ void AppendProfile(std::string& Out, const Workspace& W, int F) {
     Out += ", ";
     AppendField(Out, "TailwaterElev", W.Project.TailwaterElev[F]);
     Out += ", \"ProfileType\": ";
-    AppendQuoted(Out, S.ProfileType[F]);
+    AppendJsonString(Out, S.ProfileType[F]);
     Out += ", ";
     AppendField(Out, "NormalDepth", S.NormalDepth[F]);
     Out += ", ";
@@ -114,7 +82,7 @@ std::string JsonReport(const Workspace& W) {
     std::string Out;
     Out.reserve(64 * 1024);
     Out += "{\"Shape\": " + std::to_string(static_cast<int>(P.Shape)) + ", \"ShapeName\": ";
-    AppendQuoted(Out, P.ShapeName);
+    AppendJsonString(Out, P.ShapeName);
     Out += ", ";
     AppendField(Out, "DatumElev", DatumElev(P));
     Out += ", ";
@@ -137,7 +105,7 @@ std::string JsonReport(const Workspace& W) {
     bool First = true;
     for (const std::string& Text : W.Warnings.Texts()) {
         Out += First ? "" : ", ";
-        AppendQuoted(Out, Text);
+        AppendJsonString(Out, Text);
         First = false;
     }
     Out += "],\n \"Summary\": ";

@@ -1,79 +1,21 @@
 #include "model/Messages.h"
+#include "support/CliRun.h"
 #include "support/MiniJson.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
+using fluvix::test::CliRun;
 using fluvix::test::FirstJsonDifference;
 using fluvix::test::JsonValue;
 using fluvix::test::ParseJson;
+using fluvix::test::ReadAll;
+using fluvix::test::RunResult;
 
 namespace {
-
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadAll(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::ostringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-}
-
-std::string Quoted(const std::string& Arg) {
-    std::string Q = "'";
-    for (char C : Arg) {
-        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
-    }
-    return Q + "'";
-}
-
-class CliRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("fluvix-cli-test-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
-    RunResult Run(const std::vector<std::string>& Args) const {
-        std::string Command = Quoted(FLUVIX_CLI);
-        for (const auto& A : Args) {
-            Command += " " + Quoted(A);
-        }
-        Command += " >" + Quoted((Dir / "out").string()) + " 2>" + Quoted((Dir / "err").string());
-        RunResult R;
-        const int Raw = std::system(Command.c_str());
-        R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-        R.Out = ReadAll(Dir / "out");
-        R.Err = ReadAll(Dir / "err");
-        return R;
-    }
-
-    std::string WriteProject(const std::string& Name, const std::string& Text) const {
-        const fs::path P = Dir / Name;
-        std::ofstream(P, std::ios::binary) << Text;
-        return P.string();
-    }
-
-    fs::path Dir;
-};
 
 const std::string Data = FLUVIX_TEST_DATA;
 
@@ -249,7 +191,7 @@ TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
                                                {"draw"},
                                                {"calc"},
                                                {"calc", Project, "--yaml"},
-                                               {"calc", Project, Project},
+                                               {"rating", Project, Project},
                                                {"summary", Project, "--csv"},
                                                {"summary", Project, "--json", "--cr"}}) {
         const RunResult R = Run(Args);

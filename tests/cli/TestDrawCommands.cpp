@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -441,6 +442,38 @@ TEST_F(DrawCommands, OutputPathsAreTakenAsGiven) {
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
     EXPECT_EQ(ReadAll(Latin1Name).substr(1, 3), "PNG");
     unlink(Latin1Name.c_str()); // the temporary folder's clean-up reads names as UTF-8
+}
+
+// fluvix-cli runs fluvix-draw from its own folder, else from PATH, under
+// fluvix-cli's name; without either it says so.
+TEST_F(DrawCommands, TheDrawingProgramIsFoundBesideThenOnPath) {
+    const QString Alone = Out("alone");
+    ASSERT_TRUE(QDir().mkpath(Alone));
+    const QString Copy = Alone + "/fluvix-cli";
+    ASSERT_TRUE(QFile::copy(FLUVIX_CLI, Copy));
+    const QString DrawFolder = QFileInfo(FLUVIX_DRAW).absolutePath();
+    struct Case {
+        QString Path;
+        int Status;
+        std::string Says;
+    };
+    const std::vector<Case> Cases = {
+        {DrawFolder, 1, "fluvix-cli: the project has no flow 9 (it has 3)"},
+        {Out("nowhere"), 1,
+         "fluvix-cli: cannot run fluvix-draw, which draws and prints, from beside fluvix-cli or "
+         "from PATH: No such file or directory"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Path.toStdString());
+        QProcess P;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("PATH", C.Path);
+        P.setProcessEnvironment(Env);
+        P.start(Copy, {"plot", "profile", Floodplain, "-o", Out("p.png"), "--flow", "9"});
+        ASSERT_TRUE(P.waitForFinished(60000));
+        EXPECT_EQ(P.exitCode(), C.Status);
+        EXPECT_EQ(P.readAllStandardError().toStdString(), C.Says + "\n");
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "cli/DrawCommands.h"
+#include "draw/DrawCommands.h"
 
 #include "cli/CalculatedProject.h"
-#include "cli/DrawingFiles.h"
+#include "draw/DrawingFiles.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "platform/qt/OffscreenGui.h"
@@ -120,13 +120,13 @@ std::int16_t PrintedView(const std::string& View) {
 
 } // namespace
 
-int RunPlotCommand(const CliArgs& Args, std::ostream& Err) {
-    const auto W = CalculatedProject(Args.Project, Err);
+int RunPlotCommand(const CliArgs& Args, const std::string& Program, std::ostream& Err) {
+    const auto W = CalculatedProject(Args.Project, Program, Err);
     if (!W) {
         return 1;
     }
     if (const std::string Problem = PreparePlot(Args, *W); !Problem.empty()) {
-        Err << "fluvix-cli: " << Problem << '\n';
+        Err << Program << ": " << Problem << '\n';
         return 1;
     }
     const OffscreenGui Gui;
@@ -134,20 +134,20 @@ int RunPlotCommand(const CliArgs& Args, std::ostream& Err) {
     if (!WritePictureFile(
             Args.Output, Args.Format, Args.Width, Args.Height,
             [&](DrawSurface& S) { DrawPlot(Args, *W, S); }, Error)) {
-        Err << "fluvix-cli: " << Error << '\n';
+        Err << Program << ": " << Error << '\n';
         return 1;
     }
     return 0;
 }
 
-int RunPrintCommand(const CliArgs& Args, std::ostream& Err) {
-    const auto W = CalculatedProject(Args.Project, Err);
+int RunPrintCommand(const CliArgs& Args, const std::string& Program, std::ostream& Err) {
+    const auto W = CalculatedProject(Args.Project, Program, Err);
     if (!W) {
         return 1;
     }
     W->App.CurrentView = PrintedView(Args.View);
     if (W->App.CurrentView == 4 && W->Project.FlowCount < 1) {
-        Err << "fluvix-cli: the project has no flows, so there are no profiles to print\n";
+        Err << Program << ": the project has no flows, so there are no profiles to print\n";
         return 1;
     }
     const OffscreenGui Gui;
@@ -155,7 +155,7 @@ int RunPrintCommand(const CliArgs& Args, std::ostream& Err) {
     std::string Error;
     if (!WritePagesFile(
             Args.Output, [&](DrawSurface& S) { PrintCurrentView(S, *W, Today); }, Error)) {
-        Err << "fluvix-cli: " << Error << '\n';
+        Err << Program << ": " << Error << '\n';
         return 1;
     }
     return 0;

@@ -1,4 +1,4 @@
-#include "cli/DrawingFiles.h"
+#include "draw/DrawingFiles.h"
 
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"

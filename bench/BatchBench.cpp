@@ -1,0 +1,53 @@
+// The batch tool's calculation path without a process around it: one
+// project read, calculated and reported, and many on one thread and on every
+// core. The whole-process figures come from bench/batch-process.sh.
+#include "calculation/OrderedBatch.h"
+#include "cli/CalcBatch.h"
+#include "cli/CliArgs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Calculates Count copies of the benchmark project as `calc --from` does,
+// the reports thrown away but counted.
+void CalcMany(benchmark::State& State, int Jobs) {
+    fluvix::CliArgs Args;
+    Args.Command = fluvix::CliCommand::Calc;
+    Args.Batch = true;
+    Args.Json = true;
+    Args.Jobs = Jobs;
+    Args.Projects.assign(static_cast<std::size_t>(State.range(0)), FLUVIX_BENCH_PROJECT);
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        std::istringstream NoInput;
+        std::ostringstream Out;
+        std::ostringstream Err;
+        if (fluvix::RunCalcBatch(Args, NoInput, Out, Err) != 0) {
+            State.SkipWithError(Err.str().c_str());
+            return;
+        }
+        Bytes = Out.str().size();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["bytes"] = static_cast<double>(Bytes);
+}
+
+void CalcManyOneJob(benchmark::State& State) {
+    CalcMany(State, 1);
+}
+BENCHMARK(CalcManyOneJob)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CalcManyEveryCore(benchmark::State& State) {
+    CalcMany(State, fluvix::AvailableCores());
+    State.counters["jobs"] = fluvix::AvailableCores();
+}
+BENCHMARK(CalcManyEveryCore)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

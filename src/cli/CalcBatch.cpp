@@ -1,0 +1,76 @@
+#include "cli/CalcBatch.h"
+
+#include "calculation/OrderedBatch.h"
+#include "cli/CalcCommand.h"
+#include "cli/CalculatedProject.h"
+#include "cli/JsonLines.h"
+#include "insight/JsonReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace fluvix {
+namespace {
+
+TaskOutput CalcTask(Workspace& W, const std::string& Path, bool Json) {
+    TaskOutput Task;
+    const CalcOutcome Outcome = CalculateProjectFile(W, Path);
+    if (!Outcome.Ok) {
+        Task.Failed = true;
+        Task.Err = FailureLine(Outcome, Path, "fluvix-cli");
+        Task.Out = Json ? ErrorLine(Path, FailureText(Outcome)) : "==> " + Path + " <==\n";
+        return Task;
+    }
+    Task.Out =
+        Json ? ReportLine(Path, JsonReport(W)) : "==> " + Path + " <==\n" + CalcReport(W, false);
+    return Task;
+}
+
+} // namespace
+
+std::vector<std::string> ReadProjectList(std::istream& In) {
+    std::vector<std::string> Paths;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (!Line.empty() && Line.back() == '\r') {
+            Line.pop_back();
+        }
+        if (!Line.empty()) {
+            Paths.push_back(Line);
+        }
+    }
+    return Paths;
+}
+
+int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, std::ostream& Err) {
+    std::vector<std::string> Paths = Args.Projects;
+    if (Args.FromList) {
+        std::ifstream File;
+        if (Args.From != "-") {
+            File.open(Args.From, std::ios::binary);
+            if (!File) {
+                Err << "fluvix-cli: " << Args.From
+                    << ": cannot read the list of projects: " << std::strerror(errno) << '\n';
+                return 1;
+            }
+        }
+        const std::vector<std::string> Listed = ReadProjectList(Args.From == "-" ? StdIn : File);
+        Paths.insert(Paths.end(), Listed.begin(), Listed.end());
+    }
+    const bool AnyFailed = RunOrderedBatch(
+        Paths.size(), Args.Jobs.value_or(AvailableCores()),
+        [&](Workspace& W, std::size_t I) { return CalcTask(W, Paths[I], Args.Json); },
+        [&](const TaskOutput& Task) {
+            Out.write(Task.Out.data(), static_cast<std::streamsize>(Task.Out.size()));
+            if (!Task.Err.empty()) {
+                // Each message after the output of the projects before it.
+                Out.flush();
+                Err << Task.Err;
+            }
+        });
+    Out.flush();
+    return AnyFailed || !Out ? 1 : 0;
+}
+
+} // namespace fluvix

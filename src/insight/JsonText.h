@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace fluvix {
+
+// Text appended to Out as a JSON string: quoted, with quotes, backslashes
+// and control characters escaped; other bytes as they are.
+void AppendJsonString(std::string& Out, const std::string& Text);
+
+} // namespace fluvix
