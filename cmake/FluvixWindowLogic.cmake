@@ -11,6 +11,7 @@ add_library(fluvix_window_logic STATIC
   src/shell/CopyPrintCommands.cpp
   src/shell/FileCommands.cpp
   src/shell/ExitCommands.cpp
+  src/shell/SelfTestCommand.cpp
   src/input/usergeometry/UserGridEditor.cpp
 )
 target_link_libraries(fluvix_window_logic PUBLIC fluvix_views)

@@ -248,6 +248,14 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
         A.Command = CliCommand::Version;
         return A;
     }
+    if (Args[0] == "selftest") {
+        if (Args.size() > 1) {
+            Problem = "selftest takes no arguments";
+            return std::nullopt;
+        }
+        A.Command = CliCommand::SelfTest;
+        return A;
+    }
     const auto Entry = std::find_if(Commands.begin(), Commands.end(),
                                     [&](const CommandEntry& C) { return Args[0] == C.Name; });
     if (Entry == Commands.end()) {

@@ -8,7 +8,18 @@
 
 namespace fluvix {
 
-enum class CliCommand { Help, Version, Calc, Rating, Profiles, Plot, Print, Summary, Sweep };
+enum class CliCommand {
+    Help,
+    Version,
+    Calc,
+    Rating,
+    Profiles,
+    Plot,
+    Print,
+    Summary,
+    Sweep,
+    SelfTest
+};
 
 enum class PictureFormat { Png, Svg, Pdf };
 

@@ -5,6 +5,7 @@
 #include "cli/SummaryCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TableCommands.h"
+#include "insight/SelfTest.h"
 
 #include <iostream>
 #include <string>
@@ -18,6 +19,7 @@ constexpr const char* Usage =
     "       fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli summary PROJECT [--json | --cr]\n"
+    "       fluvix-cli selftest\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
     "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
@@ -72,6 +74,12 @@ constexpr const char* Help =
     "      at normal and critical depth, the accuracy of each curve, the jump) and\n"
     "      the table of the rating rows; lines end as for rating. With --json as\n"
     "      one JSON object, the \"Summary\" key of calc --json.\n"
+    "  fluvix-cli selftest\n"
+    "      Calculates the published textbook cases bundled with the program\n"
+    "      (normal and critical depth in a rectangle and a trapezoid, a wide\n"
+    "      channel) and prints each one's published and computed value and whether\n"
+    "      they agree within the published precision; exit status 0 only when\n"
+    "      every case passes.\n"
     "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
     "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
     "      by its extension (.png, .svg, .pdf).\n"
@@ -103,7 +111,8 @@ constexpr const char* Help =
     "Exit status: 0 success; 1 the project (or any of several, or any combination\n"
     "of a sweep) could not be read or calculated, has not what was asked for (a\n"
     "flow, a discharge or station on the plot), or the output could not be\n"
-    "written (the message goes to standard error); 2 a usage error.\n";
+    "written (the message goes to standard error), or a case of selftest\n"
+    "failed; 2 a usage error.\n";
 
 fluvix::TableForm TableFormOf(const fluvix::CliArgs& Args) {
     return Args.Csv               ? fluvix::TableForm::Csv
@@ -146,6 +155,12 @@ int main(int Argc, char** Argv) {
     case fluvix::CliCommand::Summary:
         return fluvix::RunSummaryCommand(Args->Project, Args->Json, Args->CarriageReturns,
                                          std::cout, std::cerr);
+    case fluvix::CliCommand::SelfTest: {
+        const auto Results = fluvix::RunSelfTest(fluvix::SelfTestCases());
+        std::cout << fluvix::SelfTestReport(Results);
+        std::cout.flush();
+        return std::cout && fluvix::AllPass(Results) ? 0 : 1;
+    }
     case fluvix::CliCommand::Plot:
     case fluvix::CliCommand::Print:
         return fluvix::RunDrawingProgram(Argc, Argv);

@@ -16,6 +16,7 @@
 #include "shell/PictureButton.h"
 #include "shell/ResultCommands.h"
 #include "shell/ScreenSize.h"
+#include "shell/SelfTestCommand.h"
 #include "shell/ShellGeometry.h"
 #include "shell/ToolbarStrip.h"
 #include "shell/WindowMenu.h"
@@ -133,6 +134,7 @@ void MainWindow::ConnectCommands() {
             [this] { ListOpenWindows(*Menu.Window, *Mdi); });
     Bind(Menu.HelpCon, [this] { ShowHelpContents(this); });
     Bind(Menu.HelpSer, [this] { ShowHelpSearch(this); });
+    Bind(Menu.SelfTest, [this] { Command::SelfTest(Ui); });
     Bind(Menu.About, [this] { OpenAbout(this); });
 
     // Copy and Print have no menu item; their shortcuts work in results mode.

@@ -63,6 +63,7 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.Help = NewMenu(Bar, "&Help", "HelpMenu");
     M.HelpCon = NewItem(M.Help, "&Contents", "HelpCon", QKeySequence(Qt::Key_F1));
     M.HelpSer = NewItem(M.Help, "&Search", "HelpSer");
+    M.SelfTest = NewItem(M.Help, "Self-&Test", "SelfTest");
     M.Help->addSeparator();
     M.About = NewItem(M.Help, "&About", "About");
     return M;

@@ -11,7 +11,7 @@ namespace fluvix {
 // The main window's menus "&File", "&Go", "&View" and "&Help" and their
 // items, each QAction named as the program names it (New, Open, Save,
 // SaveAs, sep6, SavedFiles_0 .. SavedFiles_3, Exit, CalcRes, BackInpt,
-// RatTab, RatPlot, ProfTab, ProfPlot, Summary, HelpCon, HelpSer, About). The
+// RatTab, RatPlot, ProfTab, ProfPlot, Summary, HelpCon, HelpSer, SelfTest, About). The
 // separator sep6 and the recent-file items start hidden. Below the views,
 // the View menu offers what acts on the current view beyond Copy and Print
 // (PrintPreview), since the File menu is closed in results mode. The
@@ -42,6 +42,7 @@ struct ShellMenus {
     QAction* Cascade = nullptr;
     QAction* HelpCon = nullptr;
     QAction* HelpSer = nullptr;
+    QAction* SelfTest = nullptr;
     QAction* About = nullptr;
 };
 

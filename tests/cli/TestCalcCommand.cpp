@@ -201,6 +201,14 @@ TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
     }
 }
 
+TEST_F(CliRun, SelfTestPassesAndTakesNoArguments) {
+    const RunResult R = Run({"selftest"});
+    EXPECT_EQ(R.Status, 0) << R.Out;
+    EXPECT_EQ(R.Out.find("FAIL"), std::string::npos) << R.Out;
+    EXPECT_TRUE(R.Out.ends_with(" cases pass\n")) << R.Out;
+    EXPECT_EQ(Run({"selftest", "extra"}).Status, 2);
+}
+
 TEST_F(CliRun, VersionAndHelp) {
     const RunResult Version = Run({"--version"});
     EXPECT_EQ(Version.Status, 0);

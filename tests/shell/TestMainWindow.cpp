@@ -98,8 +98,10 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsNamesAndShortcuts) {
         {"RatPlot", "Rating &Curve Plot", {}},
         {"ProfTab", "Profile &Table", {}},
         {"ProfPlot", "&Profile Plot", {}},
+        {"Summary", "Hydraulic &Summary", {}},
         {"HelpCon", "&Contents", QKeySequence("F1")},
         {"HelpSer", "&Search", {}},
+        {"SelfTest", "Self-&Test", {}},
         {"About", "&About", {}},
         {"Copy", "Copy", QKeySequence("Ctrl+C")},
         {"Print", "Print", QKeySequence("Ctrl+P")},
@@ -310,17 +312,34 @@ TEST_F(ShellTest, ResultWindowsHaveNoCloseBoxAndRefuseToClose) {
 
 TEST_F(ShellTest, ResizeLaysTheOpenResultWindowsOutAgain) {
     CalculateExample("mill-race-floodplain.fvx");
-    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot"}) {
+    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot", "Summary"}) {
         Item(View)->trigger();
     }
     Main->resize(Main->width() - 200, Main->height() - 150);
     QApplication::processEvents();
     const QSize Client = Main->ClientSize();
-    for (auto View : {ResultWindow::RatingTable, ResultWindow::RatingPlot,
-                      ResultWindow::ProfileTable, ResultWindow::ProfilePlot}) {
+    for (auto View :
+         {ResultWindow::RatingTable, ResultWindow::RatingPlot, ResultWindow::ProfileTable,
+          ResultWindow::ProfilePlot, ResultWindow::Summary}) {
         QWidget* Frame = Main->Result(View)->parentWidget();
         EXPECT_EQ(Frame->size(), Client) << static_cast<int>(View);
     }
+}
+
+// In either mode, with the busy pointer while it calculates.
+TEST_F(ShellTest, SelfTestShowsItsReportInABox) {
+    Item("SelfTest")->trigger();
+    CalculateExample("mill-race-floodplain.fvx");
+    Item("SelfTest")->trigger();
+    ASSERT_EQ(Ui.Messages.size(), 2u);
+    for (const auto& Box : Ui.Messages) {
+        EXPECT_EQ(Box.Title, "Self-Test");
+        EXPECT_EQ(Box.Icon, MessageIcon::Information);
+        EXPECT_EQ(Box.Buttons, MessageButtons::Ok);
+        EXPECT_EQ(Box.Text.rfind("Self-test: published textbook cases\n", 0), 0u) << Box.Text;
+        EXPECT_TRUE(Box.Text.ends_with(" cases pass\n")) << Box.Text;
+    }
+    EXPECT_FALSE(Ui.Busy);
 }
 
 TEST_F(ShellTest, AboutOpensTheAboutBox) {

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace fluvix {
+
+class UiServices;
+
+namespace Command {
+
+// Help > Self-Test: calculates the bundled textbook cases and shows, in a
+// "Self-Test" box, each case's published and computed value and whether it
+// passes; the box warns when one does not.
+void SelfTest(UiServices& Ui);
+
+} // namespace Command
+} // namespace fluvix
