@@ -1,12 +1,17 @@
 // The batch tool's calculation path without a process around it: one
 // project read, calculated and reported, and many on one thread and on every
-// core. The whole-process figures come from bench/batch-process.sh.
+// core; the hydraulic summary of one calculated project. The whole-process
+// figures come from bench/batch-process.sh.
 #include "calculation/OrderedBatch.h"
 #include "cli/CalcBatch.h"
+#include "cli/CalculatedProject.h"
 #include "cli/CliArgs.h"
+#include "insight/HydraulicSummary.h"
+#include "model/Workspace.h"
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +52,25 @@ void CalcManyEveryCore(benchmark::State& State) {
     State.counters["jobs"] = fluvix::AvailableCores();
 }
 BENCHMARK(CalcManyEveryCore)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The summary of the calculated project: a root scan of about 10,000 section
+// evaluations shared by the five flows and a 2,000-step reference of each
+// curve. Its target is 25 ms.
+void HydraulicSummary(benchmark::State& State) {
+    const auto W = fluvix::CalculatedProject(FLUVIX_BENCH_PROJECT, "bench", std::cerr);
+    if (!W) {
+        State.SkipWithError("calculation failed");
+        return;
+    }
+    std::size_t Roots = 0;
+    for (auto _ : State) {
+        const fluvix::HydraulicSummary Summary = fluvix::SummarizeHydraulics(*W);
+        Roots = Summary.Flows.empty() ? 0 : Summary.Flows.front().CriticalDepths.size();
+        benchmark::DoNotOptimize(Roots);
+    }
+    State.counters["roots of flow 1"] = static_cast<double>(Roots);
+}
+BENCHMARK(HydraulicSummary)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

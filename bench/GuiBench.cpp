@@ -1,6 +1,7 @@
 // Whole commands of the desktop program on the offscreen platform: what a
 // user waits for after pressing Calculate Results, opening the first profile
-// view, and resizing the main window with all four result windows open.
+// view, opening the hydraulic summary (its target 50 ms, the profiles
+// computed before), and resizing the main window with four result windows open.
 #include "model/Workspace.h"
 #include "platform/widgets/QtUiServices.h"
 #include "shell/FileCommands.h"
@@ -61,6 +62,24 @@ void FirstProfileView(benchmark::State& State) {
     }
 }
 BENCHMARK(FirstProfileView)->Unit(benchmark::kMillisecond);
+
+void OpenSummaryWindow(benchmark::State& State) {
+    Program P;
+    for (auto _ : State) {
+        State.PauseTiming();
+        fluvix::Command::CalculateResults(*P.W, P.Ui, P.Main);
+        fluvix::Command::EnsureProfiles(*P.W, P.Ui);
+        QApplication::processEvents();
+        State.ResumeTiming();
+        fluvix::Command::ViewSummary(*P.W, P.Ui, P.Main);
+        QApplication::processEvents();
+        State.PauseTiming();
+        fluvix::Command::BackToInput(*P.W, P.Main);
+        QApplication::processEvents();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSummaryWindow)->Unit(benchmark::kMillisecond);
 
 void ResizeWithFourViews(benchmark::State& State) {
     Program P;

@@ -352,7 +352,7 @@ void MainWindow::ShowResult(ResultWindow Window) {
         break;
     }
     case ResultWindow::Summary: {
-        auto* Summary = new SummaryWindow(W, Ui);
+        auto* Summary = new SummaryWindow(W);
         Frame = AddPinned(Summary);
         Summary->LayoutIn(ClientSize());
         Summary->Fill();

@@ -25,7 +25,7 @@ int Round(double Value) {
 
 } // namespace
 
-SummaryWindow::SummaryWindow(Workspace& W, UiServices&, QWidget* Parent) : QWidget(Parent), W(W) {
+SummaryWindow::SummaryWindow(Workspace& W, QWidget* Parent) : QWidget(Parent), W(W) {
     setObjectName("Summary");
     setWindowTitle(Caption);
     setAccessibleName(Caption);

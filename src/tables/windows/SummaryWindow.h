@@ -8,7 +8,6 @@ class QLabel;
 namespace fluvix {
 
 struct Workspace;
-class UiServices;
 class GridControl;
 class QtGrid;
 
@@ -19,7 +18,7 @@ class SummaryWindow : public QWidget {
     Q_OBJECT
 
   public:
-    SummaryWindow(Workspace& W, UiServices& Ui, QWidget* Parent = nullptr);
+    explicit SummaryWindow(Workspace& W, QWidget* Parent = nullptr);
 
     // Fills the main window's client area of size Client; the warnings and
     // grids take their shares of the window's inner size.

@@ -1,0 +1,66 @@
+#include "insight/HydraulicSummary.h"
+#include "platform/widgets/QtGrid.h"
+#include "support/ComputedProject.h"
+#include "tables/SummaryDocument.h"
+#include "tables/windows/SummaryWindow.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fluvix::test {
+namespace {
+
+std::vector<std::vector<std::string>> GridTexts(GridControl& Grid) {
+    std::vector<std::vector<std::string>> Rows;
+    for (int R = 0; R < Grid.Rows(); ++R) {
+        Rows.emplace_back();
+        for (int C = 0; C < Grid.Cols(); ++C) {
+            Grid.SetCurrentCell(R, C);
+            Rows.back().push_back(Grid.Text());
+        }
+    }
+    return Rows;
+}
+
+// The warnings stand above both grids when there are any and take no room
+// when there are none; the grids hold the summary's two tables cell for cell.
+TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
+    struct Case {
+        const char* Project;
+        bool Warns;
+    };
+    for (const Case& C : {Case{"steep_chute_jump", true}, Case{"rect_floodplain_manning", false}}) {
+        SCOPED_TRACE(C.Project);
+        Workspace W = ComputedProject(C.Project);
+        SummaryWindow Window(W);
+        Window.LayoutIn(QSize(1000, 700));
+        Window.Fill();
+        EXPECT_EQ(Window.windowTitle(), "Hydraulic Summary");
+
+        const SummaryDocument Doc = BuildSummaryDocument(SummarizeHydraulics(W));
+        auto* Warnings = Window.findChild<QLabel*>("SummaryWarnings");
+        ASSERT_NE(Warnings, nullptr);
+        EXPECT_EQ(!Warnings->isHidden(), C.Warns);
+        EXPECT_EQ(Doc.Warnings.empty(), !C.Warns);
+        if (C.Warns) {
+            EXPECT_EQ(Warnings->text().toStdString(), Doc.Warnings.front());
+        }
+        auto* Flows = Window.findChild<QtGrid*>("FlowGrid");
+        auto* Rows = Window.findChild<QtGrid*>("RowGrid");
+        ASSERT_NE(Flows, nullptr);
+        ASSERT_NE(Rows, nullptr);
+        EXPECT_EQ(GridTexts(*Flows), Doc.Flows.Rows);
+        EXPECT_EQ(GridTexts(*Rows), Doc.Rating.Rows);
+        const int WarningsBottom = C.Warns ? Warnings->geometry().bottom() : 0;
+        EXPECT_GT(Flows->geometry().top(), WarningsBottom);
+        EXPECT_GT(Rows->geometry().top(), Flows->geometry().bottom());
+        EXPECT_LE(Rows->geometry().bottom(), Window.height());
+    }
+}
+
+} // namespace
+} // namespace fluvix::test
