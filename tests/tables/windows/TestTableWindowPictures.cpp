@@ -2,6 +2,7 @@
 #include "support/WindowPicture.h"
 #include "tables/windows/GVFTabWindow.h"
 #include "tables/windows/RatTabWindow.h"
+#include "tables/windows/SummaryWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,13 @@ TEST(TableWindowPictures, WritesEachWindowToAPicture) {
     GVFTab.LayoutIn(Client);
     GVFTab.Fill();
     WritePicture(GVFTab);
+
+    // A steep project, so that the summary shows a warning.
+    Workspace Steep = ComputedProject("steep_chute_jump");
+    SummaryWindow Summary(Steep);
+    Summary.LayoutIn(Client);
+    Summary.Fill();
+    WritePicture(Summary);
 }
 
 } // namespace
