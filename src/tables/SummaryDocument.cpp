@@ -136,9 +136,10 @@ SummaryTable FlowTable(const HydraulicSummary& S) {
 
 SummaryTable RatingRowTable(const HydraulicSummary& S) {
     SummaryTable Table;
-    Table.Rows.push_back({"Depth (m)", "Hydraulic radius (m)", "Hydraulic depth (m)",
-                          "Velocity (m/s)", "Alpha", "Froude", "Specific energy (m)",
-                          "Conveyance (cms)"});
+    Table.HeadingRows = 2;
+    Table.Rows.push_back({"Depth", "Hydraulic radius", "Hydraulic depth", "Velocity", "Alpha",
+                          "Froude", "Specific energy", "Conveyance"});
+    Table.Rows.push_back({"(m)", "(m)", "(m)", "(m/s)", "", "", "(m)", "(cms)"});
     for (const RatingRowSummary& R : S.RatingRows) {
         Table.Rows.push_back({MetresText(R.Depth), MetresText(R.HydRadius), MetresText(R.HydDepth),
                               VelocityText(R.Velocity), RatioText(R.Alpha), RatioText(R.Froude),

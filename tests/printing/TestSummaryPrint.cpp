@@ -37,9 +37,10 @@ SummaryDocument Document(int Flows, int RatingRows, int Warnings) {
         }
         Doc.Flows.Rows.push_back(Row);
     }
-    Doc.Rating.Rows.push_back({"Depth (m)", "Hydraulic radius (m)", "Hydraulic depth (m)",
-                               "Velocity (m/s)", "Alpha", "Froude", "Specific energy (m)",
-                               "Conveyance (cms)"});
+    Doc.Rating.HeadingRows = 2;
+    Doc.Rating.Rows.push_back({"Depth", "Hydraulic radius", "Hydraulic depth", "Velocity", "Alpha",
+                               "Froude", "Specific energy", "Conveyance"});
+    Doc.Rating.Rows.push_back({"(m)", "(m)", "(m)", "(m/s)", "", "", "(m)", "(cms)"});
     for (int R = 1; R <= RatingRows; ++R) {
         Doc.Rating.Rows.push_back(std::vector<std::string>(8, "r" + std::to_string(R)));
     }

@@ -141,8 +141,9 @@ TEST(CopySummary, WarningsThenBothTablesTabSeparatedWithCarriageReturns) {
               0u)
         << Text;
     const std::string Rating =
-        "\rDepth (m)\tHydraulic radius (m)\tHydraulic depth (m)\tVelocity (m/s)\tAlpha\tFroude\t"
-        "Specific energy (m)\tConveyance (cms)\r"
+        "\rDepth\tHydraulic radius\tHydraulic depth\tVelocity\tAlpha\tFroude\t"
+        "Specific energy\tConveyance\r"
+        "(m)\t(m)\t(m)\t(m/s)\t\t\t(m)\t(cms)\r"
         "0.000\t0.000\t0.000\t0.00\t0.000\t0.000\t0.000\t0.000\r"
         "0.100\t0.097\t0.098\t1.35\t1.000\t1.376\t0.192\t9.254\r";
     ASSERT_GE(Text.size(), Rating.size());
