@@ -57,9 +57,13 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         CopyPicture(Ui, Windows, ResultWindow::ProfilePlot,
                     [&W](DrawSurface& S) { DrawProfilePicture(S, W, {W.App.PlotFlow}); });
         break;
-    case 5:
-        Ui.SetClipboardText(CopySummary(BuildSummaryDocument(SummarizeHydraulics(W))));
+    case 5: {
+        Ui.SetBusy(true);
+        const std::string Text = CopySummary(BuildSummaryDocument(SummarizeHydraulics(W)));
+        Ui.SetBusy(false);
+        Ui.SetClipboardText(Text);
         break;
+    }
     default:
         break;
     }

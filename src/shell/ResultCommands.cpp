@@ -101,7 +101,10 @@ void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         return;
     }
     W.App.SummaryOpen = 1;
+    // A deep section takes its root scan a while: one evaluation a millimetre.
+    Ui.SetBusy(true);
     Windows.ShowResult(ResultWindow::Summary);
+    Ui.SetBusy(false);
     W.App.CurrentView = 5;
 }
 

@@ -103,6 +103,11 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
          {"ShowResult ProfilePlot", "DrawResult ProfilePlot"},
          4,
          &AppState::ProfPlotOpen},
+        {"hydraulic summary",
+         Command::ViewSummary,
+         {"ShowResult Summary"},
+         5,
+         &AppState::SummaryOpen},
         {"rating table",
          [](auto& W, auto&, auto& S) { Command::ViewRatingTable(W, S); },
          {"ShowResult RatingTable"},
@@ -118,9 +123,10 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
             EXPECT_EQ(W->App.*R.Open, 1) << R.Name;
         }
     }
-    // The profiles were computed once, under the busy pointer.
+    // The profiles were computed once, under the busy pointer, which each
+    // showing of the summary takes as well.
     EXPECT_EQ(W->App.ProfilesComputed, 1);
-    EXPECT_EQ(Ui.BusyCalls, 2);
+    EXPECT_EQ(Ui.BusyCalls, 2 + 2 * 2);
     EXPECT_FALSE(Ui.Busy);
 }
 
@@ -129,21 +135,25 @@ TEST_F(ShellCommands, BackToInputAndTheResizeVisitTheOpenResultWindowsInTheirOrd
     Command::ViewProfilePlot(*W, Ui, Windows);
     Command::ViewRatingPlot(*W, Windows);
     Command::ViewProfileTable(*W, Ui, Windows);
+    Command::ViewSummary(*W, Ui, Windows);
 
     Windows.Calls.clear();
     Command::ArrangeResultWindows(*W, Windows);
     EXPECT_EQ(Windows.Calls, (Calls{"LayOutResult ProfileTable", "LayOutResult RatingTable",
-                                    "LayOutResult RatingPlot", "LayOutResult ProfilePlot"}));
+                                    "LayOutResult RatingPlot", "LayOutResult ProfilePlot",
+                                    "LayOutResult Summary"}));
 
     Windows.Calls.clear();
     Command::BackToInput(*W, Windows);
     EXPECT_EQ(Windows.Calls, (Calls{"CloseResult RatingTable", "CloseResult ProfilePlot",
                                     "CloseResult ProfileTable", "CloseResult RatingPlot",
-                                    "ApplyViewMode", "ShowProjectForm"}));
+                                    "CloseResult Summary", "ApplyViewMode", "ShowProjectForm"}));
     EXPECT_TRUE(Windows.Layout->FileMenu);
     EXPECT_EQ(W->App.ResultsMode, 0);
     EXPECT_EQ(W->App.CurrentView, 0);
-    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen, 0);
+    EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen +
+                  W->App.SummaryOpen,
+              0);
 
     // In input mode a resize lays nothing out.
     Windows.Calls.clear();

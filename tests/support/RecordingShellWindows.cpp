@@ -12,6 +12,8 @@ std::string NameOf(ResultWindow Window) {
         return "ProfileTable";
     case ResultWindow::ProfilePlot:
         return "ProfilePlot";
+    case ResultWindow::Summary:
+        return "Summary";
     }
     return "?";
 }

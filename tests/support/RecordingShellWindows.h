@@ -32,7 +32,7 @@ class RecordingShellWindows : public ShellWindows {
     PictureSize PictureOfPlots{640, 480};
 };
 
-// "RatingTable", "RatingPlot", "ProfileTable" or "ProfilePlot".
+// "RatingTable", "RatingPlot", "ProfileTable", "ProfilePlot" or "Summary".
 std::string NameOf(ResultWindow Window);
 
 } // namespace fluvix::test
