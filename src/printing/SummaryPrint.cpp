@@ -172,8 +172,6 @@ double Body(DrawSurface& Page, const SummaryDocument& Doc, bool Draw, double Poi
 
 void PrintSummary(DrawSurface& Page, const SummaryDocument& Doc, const std::string& Description,
                   const PrintDate& Today) {
-    Page.SetPosition(50, 50);
-    Page.NewLine();
     PrintPlotHeader(Page, Description, Today, 50);
     const std::string Title = "Hydraulic Summary";
     PrintAt(Page, 500 - Page.TextWidth(Title) / 2, 80, Title);
