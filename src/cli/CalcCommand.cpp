@@ -5,17 +5,10 @@
 #include "insight/JsonReport.h"
 #include "model/Workspace.h"
 
-#include <sstream>
-
 namespace fluvix {
 
 std::string CalcReport(const Workspace& W, bool Json) {
-    if (Json) {
-        return JsonReport(W);
-    }
-    std::ostringstream Text;
-    WriteTextReport(Text, W);
-    return Text.str();
+    return Json ? JsonReport(W) : TextReport(W);
 }
 
 int RunCalcCommand(const std::string& Path, bool Json, std::ostream& Out, std::ostream& Err) {

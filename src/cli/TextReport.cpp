@@ -3,31 +3,34 @@
 #include "model/NumberText.h"
 #include "model/Workspace.h"
 
-#include <iomanip>
-#include <string>
+#include <string_view>
 
 namespace fluvix {
 namespace {
 
-constexpr int Width = 11;
+constexpr std::size_t Width = 11;
 
-void Cell(std::ostream& Out, const std::string& Text) {
-    Out << std::setw(Width) << Text;
+// Right-aligned in a column of Width characters, or as it is when longer.
+void Cell(std::string& Out, std::string_view Text) {
+    if (Text.size() < Width) {
+        Out.append(Width - Text.size(), ' ');
+    }
+    Out += Text;
 }
-void Cell(std::ostream& Out, double Value, int Decimals = 3) {
-    Cell(Out, FormatFixed(Value, Decimals));
+void Cell(std::string& Out, double Value) {
+    Cell(Out, FormatFixed(Value, 3));
 }
 
-void WriteRating(std::ostream& Out, const Workspace& W) {
+void AppendRating(std::string& Out, const Workspace& W) {
     const double Datum = DatumElev(W.Project);
-    Out << "Rating table (elevations above datum " << FormatFixed(Datum, 3) << " m)\n";
+    Out += "Rating table (elevations above datum " + FormatFixed(Datum, 3) + " m)\n";
     const char* Heads[] = {"Depth",  "WS Elev", "Main A",  "Main P",  "Main T",  "Left A",
                            "Left P", "Left T",  "Right A", "Right P", "Right T", "Left V",
                            "Main V", "Right V", "Left Q",  "Main Q",  "Right Q", "Total Q"};
     for (const char* H : Heads) {
         Cell(Out, H);
     }
-    Out << '\n';
+    Out += '\n';
     for (int I = 1; I <= W.Rating.RowCount; ++I) {
         const RatingRow& R = W.Rating.Rows[I];
         const double Values[] = {R.Depth,    R.Depth + Datum, R.MainArea, R.MainPerim, R.MainTop,
@@ -37,43 +40,45 @@ void WriteRating(std::ostream& Out, const Workspace& W) {
         for (double V : Values) {
             Cell(Out, V);
         }
-        Out << '\n';
+        Out += '\n';
     }
 }
 
-void WriteProfiles(std::ostream& Out, const Workspace& W) {
+void AppendProfiles(std::string& Out, const Workspace& W) {
     const ProjectData& P = W.Project;
     const ProfileSet& S = W.Profiles;
     for (int F = 1; F <= P.FlowCount; ++F) {
-        Out << "\nFlow " << F << ": Q = " << FormatFixed(P.Discharge[F], 3)
-            << " cms, tailwater elevation " << FormatFixed(P.TailwaterElev[F], 3) << " m\n"
-            << "  Profile type:   " << S.ProfileType[F] << '\n'
-            << "  Normal depth:   " << FormatFixed(S.NormalDepth[F], 3) << " m\n"
-            << "  Critical depth: " << FormatFixed(S.CriticalDepth[F], 3) << " m\n";
+        Out += "\nFlow " + std::to_string(F) + ": Q = " + FormatFixed(P.Discharge[F], 3) +
+               " cms, tailwater elevation " + FormatFixed(P.TailwaterElev[F], 3) + " m\n" +
+               "  Profile type:   " + S.ProfileType[F] + '\n' +
+               "  Normal depth:   " + FormatFixed(S.NormalDepth[F], 3) + " m\n" +
+               "  Critical depth: " + FormatFixed(S.CriticalDepth[F], 3) + " m\n";
         Cell(Out, "Station");
         Cell(Out, "WS Elev");
-        Out << '\n';
+        Out += '\n';
         for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
             Cell(Out, S.ProfileSta(Pt, F));
             Cell(Out, S.ProfileWSElev(Pt, F));
-            Out << '\n';
+            Out += '\n';
         }
     }
 }
 
 } // namespace
 
-void WriteTextReport(std::ostream& Out, const Workspace& W) {
+std::string TextReport(const Workspace& W) {
     const ProjectData& P = W.Project;
-    Out << P.Description << '\n'
-        << "Shape: " << P.ShapeName << "   Channel slope: " << FormatFixed(P.ChannelSlope, 6)
-        << "   Maximum depth: " << FormatFixed(P.MaxDepth, 3)
-        << " m   Depth increment: " << FormatFixed(P.DepthInc, 3) << " m\n\n";
-    WriteRating(Out, W);
+    std::string Out;
+    Out.reserve(16 * 1024);
+    Out += P.Description + '\n' + "Shape: " + P.ShapeName +
+           "   Channel slope: " + FormatFixed(P.ChannelSlope, 6) +
+           "   Maximum depth: " + FormatFixed(P.MaxDepth, 3) +
+           " m   Depth increment: " + FormatFixed(P.DepthInc, 3) + " m\n\n";
+    AppendRating(Out, W);
     if (P.FlowCount < 1) {
-        Out << "\nNo flows: no profiles computed.\n";
+        Out += "\nNo flows: no profiles computed.\n";
     }
-    WriteProfiles(Out, W);
+    AppendProfiles(Out, W);
     for (const std::string& Text : W.Warnings.Texts()) {
         std::string Line = Text;
         for (char& C : Line) {
@@ -81,8 +86,9 @@ void WriteTextReport(std::ostream& Out, const Workspace& W) {
                 C = ' ';
             }
         }
-        Out << "\nWarning: " << Line << '\n';
+        Out += "\nWarning: " + Line + '\n';
     }
+    return Out;
 }
 
 } // namespace fluvix

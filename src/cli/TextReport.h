@@ -1,12 +1,12 @@
 #pragma once
 
-#include <ostream>
+#include <string>
 
 namespace fluvix {
 
 struct Workspace;
 
 // The rating table and the profile results as aligned text for a person.
-void WriteTextReport(std::ostream& Out, const Workspace& W);
+std::string TextReport(const Workspace& W);
 
 } // namespace fluvix
