@@ -1,7 +1,7 @@
 // The batch tool's calculation path without a process around it: one
 // project read, calculated and reported, and many on one thread and on every
 // core; the hydraulic summary of one calculated project. The whole-process
-// figures come from bench/batch-process.sh.
+// figures come from bench/batch_process.py.
 #include "calculation/OrderedBatch.h"
 #include "cli/CalcBatch.h"
 #include "cli/CalculatedProject.h"

@@ -15,7 +15,7 @@ set -euo pipefail
 FLUVIX_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core"
 # ...and what only the tests, the benchmark, the sanitizer and fuzz builds and
 # the Python module need.
-FLUVIX_TEST_PACKAGES="clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3 python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-pandas"
+FLUVIX_TEST_PACKAGES="clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3 python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-pandas time"
 
 case "${1:-}" in
     "") FLUVIX_DEB_PACKAGES=$FLUVIX_BUILD_PACKAGES ;;
