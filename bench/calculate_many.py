@@ -6,8 +6,9 @@ threads for both.
     PYTHONPATH=build/python /usr/bin/python3 bench/calculate_many.py \\
         build/src/cli/fluvix-cli [--count 10000] [--jobs N]
 
-Prints the wall time per project of each, their ratio, and the peak memory
-of the Python run. A batch tool without --from is timed one process per
+Prints the wall time per project of each and their ratio, for the results
+alone and with every JSON report made as the batch tool makes them, and the
+peak memory of the Python run. A batch tool without --from is timed one process per
 project over a few hundred instead.
 """
 
@@ -18,6 +19,7 @@ import resource
 import subprocess
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 import fluvix
 
@@ -43,8 +45,11 @@ def main():
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(f"calculate_many   {args.count} projects, {args.jobs} jobs: "
           f"{python / args.count * 1e3:.3f} ms a project, peak RSS {peak:.0f} MiB")
-    reports, _ = timed(lambda: [r.to_json() for r in results[:1000]])
-    print(f"Result.to_json() {reports / 1000 * 1e3:.3f} ms a report (on one thread)")
+    # The batch tool's work: every report, with its summary, written out.
+    with ThreadPoolExecutor(args.jobs) as pool, open(os.devnull, "w") as sink:
+        reports, _ = timed(lambda: [sink.write(r) for r in pool.map(fluvix.Result.to_json, results)])
+    print(f"  and to_json()  of each on {args.jobs} threads: "
+          f"{(python + reports) / args.count * 1e3:.3f} ms a project")
 
     with tempfile.NamedTemporaryFile("w", suffix=".list") as listing:
         listing.write("\n".join(paths) + "\n")
@@ -55,7 +60,8 @@ def main():
     if run.returncode == 0:
         print(f"fluvix-cli --from {args.count} projects, {args.jobs} jobs: "
               f"{cli / args.count * 1e3:.3f} ms a project")
-        print(f"calculate_many / fluvix-cli: {python / cli:.2f}")
+        print(f"calculate_many / fluvix-cli: {python / cli:.3f}; "
+              f"with the reports: {(python + reports) / cli:.2f}")
         return
     few = min(args.count, 300)
     cli, _ = timed(lambda: [subprocess.run([args.cli, "calc", p, "--json"], check=True,

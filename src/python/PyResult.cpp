@@ -16,20 +16,11 @@ py::array_t<double> Array(const std::vector<double>& Values) {
     return py::array_t<double>(static_cast<py::ssize_t>(Values.size()), Values.data());
 }
 
-const std::string& Report(PyResult& R) {
-    if (!R.Report) {
-        // Computed without the interpreter lock and kept only once it is held
-        // again, so threads asking the same result at once do not race.
-        std::string Text;
-        {
-            py::gil_scoped_release Unlocked;
-            Text = RecalculatedReport(R.Record);
-        }
-        if (!R.Report) {
-            R.Report = std::move(Text);
-        }
-    }
-    return *R.Report;
+// Made afresh at each call rather than kept: a report is several times larger
+// than the results, and a batch that writes them one by one stays small.
+std::string Report(const PyResult& R) {
+    py::gil_scoped_release Unlocked;
+    return RecalculatedReport(R.Record);
 }
 
 py::dict RatingOf(const ResultRecord& Record) {
@@ -141,10 +132,10 @@ to_json()   the report exactly as fluvix-cli calc --json writes it)")
         .def_property_readonly(
             "project", [](const PyResult& R) { return FromProjectData(R.Record.Project); },
             "A copy of the project as it was calculated.")
-        .def(
-            "to_json", [](PyResult& R) { return Report(R); },
-            R"(The JSON report, byte for byte what fluvix-cli calc --json prints,
-ending in a line feed.)")
+        .def("to_json", &Report,
+             R"(The JSON report, byte for byte what fluvix-cli calc --json prints,
+ending in a line feed. Each call calculates the project again with the
+summary's checks (most of the time they take), without the interpreter lock.)")
         .def(py::pickle(&State, &FromState))
         .def("__repr__", [](const PyResult& R) {
             return "<fluvix.Result " +

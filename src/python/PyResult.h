@@ -4,17 +4,13 @@
 
 #include <pybind11/pybind11.h>
 
-#include <optional>
-#include <string>
-
 namespace fluvix {
 
-// fluvix.Result: the record of one successful calculation; the NumPy arrays,
-// the report and the summary are made on first use and kept.
+// fluvix.Result: the record of one successful calculation; the NumPy arrays
+// and the summary are made on first use and kept.
 struct PyResult {
     ResultRecord Record;
     pybind11::object Rating, Profiles, Summary;
-    std::optional<std::string> Report;
 };
 
 void BindResult(pybind11::module_& Module);
