@@ -4,7 +4,10 @@
 #      (scripts/setup-deps.sh --test);
 #   2. configures and builds the normal tree build/ with gcc (RelWithDebInfo:
 #      engine, fluvix-cli, tests, benchmark) and runs all its tests with ctest;
-#   3. configures and builds build-asan/ with clang (Debug, AddressSanitizer
+#   3. configures and builds build-core/ with -DFLUVIX_GUI=OFF and Qt's
+#      CMake package out of reach, as on a machine without Qt, and runs the
+#      engine's and fluvix-cli's tests there (ctest -L 'core|cli');
+#   4. configures and builds build-asan/ with clang (Debug, AddressSanitizer
 #      and UndefinedBehaviorSanitizer, no benchmark) and runs all its tests
 #      again.
 # Stops with a non-zero status at the first step that fails. The last thing it
@@ -50,6 +53,13 @@ else
 fi
 cmake --build build --parallel "$jobs"
 run_ctest build
+
+echo "== Build without Qt (build-core/) =="
+configure build-core g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLUVIX_GUI=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DFLUVIX_BENCH=OFF -DFLUVIX_PYTHON=OFF -DFLUVIX_TESTS=ON
+cmake --build build-core --parallel "$jobs"
+ctest --test-dir build-core --output-on-failure --no-tests=error --timeout 900 -j"$jobs" \
+    -L 'core|cli'
 
 echo "== Sanitizer build with clang (build-asan/) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
