@@ -3,7 +3,8 @@
 
 Every combination of a roughness factor (applied to all three subsections)
 and a slope factor is one calculated copy of each project; the table of every
-combination and flow is written as CSV.
+combination and flow is written as CSV, with the columns of
+fluvix-cli sweep --csv after a first column naming the project.
 
     python3 sweep_dask.py [PROJECT ...] [--scheduler ADDRESS] [--workers N]
                           [--roughness F,F,...] [--slope F,F,...] [-o FILE]
@@ -25,8 +26,8 @@ import fluvix
 
 COLUMNS = [
     "Project",
-    "RoughnessFactor",
-    "SlopeFactor",
+    "roughness",
+    "slope",
     "Flow",
     "Discharge",
     "NormalDepth",
@@ -51,7 +52,7 @@ def sweep_one(name, project, roughness, slope):
     scaled.main_rough *= roughness
     scaled.right_rough *= roughness
     scaled.channel_slope *= slope
-    base = {"Project": name, "RoughnessFactor": roughness, "SlopeFactor": slope}
+    base = {"Project": name, "roughness": roughness, "slope": slope}
     try:
         result = fluvix.calculate(scaled)
     except (fluvix.ProjectError, fluvix.CalculationError) as error:

@@ -1,52 +1,49 @@
-"""The Dask sweep example on a two-worker LocalCluster: every combination
-and flow has its row, with the numbers of calculating the scaled copy here."""
+"""The Dask sweep example on a two-worker LocalCluster gives, project by
+project, the rows of fluvix-cli sweep with the same factors."""
 
 import csv
+import io
 import os
 import pathlib
 import subprocess
 import sys
 
-import fluvix
-
+CLI = os.environ["FLUVIX_CLI"]
 EXAMPLES = pathlib.Path(os.environ["FLUVIX_EXAMPLES"])
 SCRIPT = EXAMPLES / "python" / "sweep_dask.py"
+TEXT = {"Project", "ProfileType", "Error"}
 
 
-def test_sweep_on_two_workers(tmp_path):
+def rows(text):
+    """The rows with every number as a float, so 20 and 20.0 compare equal."""
+    return [
+        {k: v if k in TEXT or v == "" else float(v) for k, v in row.items()}
+        for row in csv.DictReader(io.StringIO(text, newline=""))
+    ]
+
+
+def test_sweep_on_two_workers_equals_the_cli_sweep(tmp_path):
     projects = [EXAMPLES / "spillway-chute.fvx", EXAMPLES / "mill-race-floodplain.fvx"]
+    roughness, slope = "0.8,1.25", "1,0"
     out = tmp_path / "sweep.csv"
     subprocess.run(
         [sys.executable, SCRIPT, *projects, "--workers", "2",
-         "--roughness", "0.8,1.25", "--slope", "1,0", "-o", out],
+         "--roughness", roughness, "--slope", slope, "-o", out],
         check=True,
     )
-    with open(out, newline="") as f:
-        rows = list(csv.DictReader(f))
-    expected = []
-    for path in projects:
-        for roughness in (0.8, 1.25):
-            for slope in (1.0, 0.0):
-                project = fluvix.read_project(path)
-                for name in ("left_rough", "main_rough", "right_rough"):
-                    setattr(project, name, getattr(project, name) * roughness)
-                project.channel_slope *= slope
-                key = (path.stem, roughness, slope)
-                if slope == 0:
-                    # A slope of 0 leaves its box empty: the project is refused.
-                    expected.append((*key, "", "Entry for Channel Slope is not a number"))
-                    continue
-                for p in fluvix.calculate(project).profiles:
-                    numbers = (p["discharge"], p["normal_depth"], p["critical_depth"],
-                               p["ws_elev"][0], p["ws_elev"][-1], p["station"][-1])
-                    expected.append((*key, p["profile_type"], *numbers, ""))
-    got = []
-    for row in rows:
-        key = (row["Project"], float(row["RoughnessFactor"]), float(row["SlopeFactor"]))
-        if row["Error"]:
-            got.append((*key, row["ProfileType"], row["Error"]))
-            continue
-        numbers = tuple(float(row[c]) for c in ("Discharge", "NormalDepth", "CriticalDepth",
-                                                "DownstreamWSElev", "UpstreamWSElev", "CurveLength"))
-        got.append((*key, row["ProfileType"], *numbers, row["Error"]))
-    assert got == expected
+    table = rows(out.read_text())
+    for project in projects:
+        cli = subprocess.run(
+            [CLI, "sweep", project, "--scale", f"roughness={roughness}",
+             "--scale", f"slope={slope}", "--csv"],
+            capture_output=True, text=True,
+        ).stdout
+        want = rows(cli)
+        # Slope factor 0 leaves the slope's box empty: those copies are refused.
+        assert sum(bool(row["Error"]) for row in want) == 2
+        got = [
+            {k: v for k, v in row.items() if k != "Project"}
+            for row in table
+            if row["Project"] == project.stem
+        ]
+        assert got == want
