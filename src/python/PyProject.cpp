@@ -97,8 +97,25 @@ void CheckPair(const py::list& First, const py::list& Second, const char* FirstN
     }
 }
 
+// A whole number (an int or an enumeration value); 2.5 or "2" raise TypeError.
+long WholeNumber(py::handle Value, const char* What) {
+    PyObject* Index = PyNumber_Index(Value.ptr());
+    if (Index == nullptr) {
+        PyErr_Clear();
+        throw py::type_error(
+            std::string(What) + " must be a whole number, not " +
+            py::str(py::type::handle_of(Value).attr("__name__")).cast<std::string>());
+    }
+    const long Number = PyLong_AsLong(Index);
+    Py_DECREF(Index);
+    if (PyErr_Occurred()) {
+        throw py::error_already_set();
+    }
+    return Number;
+}
+
 ChannelShape ShapeOf(py::handle Value) {
-    const int Shape = py::int_(py::reinterpret_borrow<py::object>(Value));
+    const long Shape = WholeNumber(Value, "shape");
     if (Shape < 1 || Shape > 3) {
         throw py::value_error("shape must be 1, 2 or 3 (a ChannelShape), not " +
                               std::to_string(Shape));
@@ -107,7 +124,7 @@ ChannelShape ShapeOf(py::handle Value) {
 }
 
 RoughnessType RoughTypeOf(py::handle Value) {
-    const int Type = py::int_(py::reinterpret_borrow<py::object>(Value));
+    const long Type = WholeNumber(Value, "rough_type");
     if (Type < 0 || Type > 2) {
         throw py::value_error("rough_type must be 0, 1 or 2 (a RoughnessType), not " +
                               std::to_string(Type));

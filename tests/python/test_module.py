@@ -192,6 +192,8 @@ def test_lists_that_make_no_project_are_refused(change, error):
     "name, value, error",
     [
         ("shape", 4, ValueError),
+        ("shape", 2.5, TypeError),
+        ("shape", 2**70, OverflowError),
         ("rough_type", -1, ValueError),
         ("station", ["1"], TypeError),
         ("main_rough", "0.03", TypeError),
