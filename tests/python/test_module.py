@@ -152,19 +152,28 @@ def test_file_errors_name_the_path_and_reason(tmp_path):
         fluvix.Project().write(tmp_path / "no-such-folder" / "p.fvx")
 
 
-def test_valid_entries_that_cannot_be_calculated(tmp_path):
-    # A left overbank that needs more vertices than it may hold once the
-    # water reaches 1 m: every entry is valid, the depth table fails.
-    project = fluvix.read_project(DATA / "acceptance" / "rect_floodplain_manning.fvx")
+def overfull_left_overbank(project):
+    # More vertices than an overbank may hold once the water reaches 1 m.
     project.shape = fluvix.ChannelShape.UserDefined
     project.station = [*range(38), 38, 40, 41]
     project.elevation = [1] * 38 + [0, 0, 3]
     project.left_bank_sta, project.right_bank_sta = 37.5, 41
     project.max_depth, project.depth_inc = 2, 0.5
-    project.write(tmp_path / "overfull.fvx")
+
+
+def no_critical_depth(project):
+    project.main_rough = 1e308
+    project.discharge, project.tailwater_elev = [1e308], [0]
+
+
+@pytest.mark.parametrize("edit", [overfull_left_overbank, no_critical_depth])
+def test_valid_entries_that_cannot_be_calculated(edit, tmp_path):
+    project = fluvix.read_project(DATA / "acceptance" / "rect_floodplain_manning.fvx")
+    edit(project)
+    project.write(tmp_path / "project.fvx")
     with pytest.raises(fluvix.CalculationError) as caught:
         fluvix.calculate(project)
-    assert str(caught.value) == cli_error(tmp_path / "overfull.fvx")
+    assert str(caught.value) == cli_error(tmp_path / "project.fvx")
     assert caught.value.title == "Calculation Error"
 
 
