@@ -236,7 +236,7 @@ QtGrid::QtGrid(QWidget* Parent)
     auto Follow = [](QScrollBar* From, QScrollBar* To) {
         connect(From, &QScrollBar::valueChanged, To, &QScrollBar::setValue);
     };
-    auto Mirror = [this](QScrollBar* Inner, QScrollBar* Outer) {
+    auto Mirror = [](QScrollBar* Inner, QScrollBar* Outer) {
         connect(Inner, &QScrollBar::rangeChanged, Outer, [Inner, Outer](int Min, int Max) {
             Outer->setRange(Min, Max);
             Outer->setPageStep(Inner->pageStep());
