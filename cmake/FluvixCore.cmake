@@ -3,6 +3,7 @@ add_library(fluvix_core STATIC
   src/model/ProjectData.cpp
   src/model/ResetProject.cpp
   src/model/WarningSink.cpp
+  src/model/ModifiedFlag.cpp
   src/model/NumberText.cpp
   src/model/ProjectFormFields.cpp
   src/model/GeometryDialogForm.cpp

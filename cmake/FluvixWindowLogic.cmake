@@ -10,6 +10,7 @@ add_library(fluvix_window_logic STATIC
   src/shell/ResultCommands.cpp
   src/shell/CopyPrintCommands.cpp
   src/shell/FileCommands.cpp
+  src/shell/UnsavedChanges.cpp
   src/shell/ExitCommands.cpp
   src/shell/SelfTestCommand.cpp
   src/input/usergeometry/UserGridEditor.cpp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ModifiedFlag.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,7 @@ struct AppState {
     std::string FileName;
     std::int16_t InputError = 0;
     std::string ErrorMessage;
+    ModifiedFlag Modified;
 };
 
 } // namespace fluvix

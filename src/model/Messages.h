@@ -133,6 +133,7 @@ inline constexpr const char* JumpSearchTooLong =
 // The shell: the exit question, the print failure, the file dialogs.
 inline constexpr const char* QuitQuestion = "Do You Want to Quit Fluvix ?";
 inline constexpr const char* QuitTitle = "Quit Fluvix";
+inline constexpr const char* SaveChangesQuestion = "Save changes to the current project?";
 inline constexpr const char* PrintErrorTitle = "Print Error";
 inline constexpr const char* PrintFailed = "The document could not be printed.";
 inline constexpr const char* ProjectFilesFilter =

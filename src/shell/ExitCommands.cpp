@@ -5,16 +5,20 @@
 #include "platform/UiServices.h"
 #include "shell/ResultCommands.h"
 #include "shell/ShellWindows.h"
+#include "shell/UnsavedChanges.h"
 
 namespace fluvix::Command {
 
-bool Exit(UiServices& Ui) {
+bool Exit(Workspace& W, UiServices& Ui) {
+    if (W.App.Modified.IsSet()) {
+        return SettleUnsavedChanges(W, Ui);
+    }
     return Ui.ShowMessage(Msg::QuitQuestion, Msg::QuitTitle, MessageIcon::Question,
                           MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 bool CloseMainWindow(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
-    if (Exit(Ui)) {
+    if (Exit(W, Ui)) {
         return true;
     }
     if (W.App.ResultsMode == 1) {

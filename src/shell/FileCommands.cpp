@@ -9,6 +9,7 @@
 #include "projectfile/ProjectFileWriter.h"
 #include "shell/RecentFiles.h"
 #include "shell/ShellWindows.h"
+#include "shell/UnsavedChanges.h"
 #include "shell/ViewMode.h"
 
 #include <filesystem>
@@ -33,8 +34,10 @@ bool ReadFormForSave(Workspace& W, UiServices& Ui) {
     return true;
 }
 
-bool WriteOrReport(const Workspace& W, UiServices& Ui, const std::string& Path) {
+// A written file holds the project as it stands, so it is unmodified.
+bool WriteOrReport(Workspace& W, UiServices& Ui, const std::string& Path) {
     if (WriteProjectFile(Path, W.Project)) {
+        W.App.Modified.Clear();
         return true;
     }
     ShowFileError(Ui, Msg::WriteFileError);
@@ -58,14 +61,21 @@ std::string CaptionFor(const std::string& FileName) {
 
 } // namespace
 
-void New(Workspace& W, ShellWindows& Windows) {
+void New(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!SettleUnsavedChanges(W, Ui)) {
+        return;
+    }
     ResetProject(W.Project, W.App);
+    W.App.Modified.Clear();
     SetViewMode(W, Windows, 0);
     Windows.SetCaption(CaptionFor(W.App.FileName));
     ReopenProjectForm(Windows);
 }
 
 void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    if (!SettleUnsavedChanges(W, Ui)) {
+        return;
+    }
     const auto Path = Ui.AskOpenFileName(Msg::OpenDialogTitle, Msg::ProjectFilesFilter);
     if (!Path) {
         return;
@@ -73,8 +83,15 @@ void Open(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     OpenProjectFile(W, Ui, Windows, *Path);
 }
 
+void OpenRecentFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const std::string& Path) {
+    if (SettleUnsavedChanges(W, Ui)) {
+        OpenProjectFile(W, Ui, Windows, Path);
+    }
+}
+
 void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const std::string& Path) {
     const CalcOutcome Opened = OpenProject(W, Path);
+    W.App.Modified.Clear();
     if (Opened.Ok) {
         AddRecentFile(Ui, Windows, W.App.FileName);
     } else {
@@ -84,21 +101,19 @@ void OpenProjectFile(Workspace& W, UiServices& Ui, ShellWindows& Windows, const 
     ReopenProjectForm(Windows);
 }
 
-void Save(Workspace& W, UiServices& Ui) {
+bool Save(Workspace& W, UiServices& Ui) {
     if (!ReadFormForSave(W, Ui)) {
-        return;
+        return false;
     }
     if (!W.App.FileName.empty() && IsExistingFile(W.App.FileName)) {
-        WriteOrReport(W, Ui, W.App.FileName);
-        return;
+        return WriteOrReport(W, Ui, W.App.FileName);
     }
     const auto Path = Ui.AskSaveFileName(Msg::SaveDialogTitle, Msg::ProjectFilesFilter, "");
-    if (!Path || Path->empty()) {
-        return;
+    if (!Path || Path->empty() || !WriteOrReport(W, Ui, *Path)) {
+        return false;
     }
-    if (WriteOrReport(W, Ui, *Path)) {
-        W.App.FileName = AbsolutePath(*Path);
-    }
+    W.App.FileName = AbsolutePath(*Path);
+    return true;
 }
 
 void SaveAs(Workspace& W, UiServices& Ui, ShellWindows& Windows) {

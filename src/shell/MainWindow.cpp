@@ -67,7 +67,9 @@ QString MenuCaption(const std::string& Path) {
 MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Parent)
     : QMainWindow(Parent), W(W), Ui(Ui), Screen(Screen), Warnings(Ui), PreviousSink(W.Sink) {
     setObjectName("Main");
-    setWindowTitle(Msg::AppTitle);
+    SetCaption(Msg::AppTitle);
+    setWindowModified(W.App.Modified.IsSet());
+    W.App.Modified.Listen([this](bool Modified) { setWindowModified(Modified); });
     setAccessibleName(Msg::AppTitle);
     setWindowIcon(QIcon(":/icons/fluvix.svg"));
     W.Sink = &Warnings;
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
 }
 
 MainWindow::~MainWindow() {
+    W.App.Modified.Listen({});
     W.Sink = PreviousSink;
 }
 
@@ -113,7 +116,7 @@ void MainWindow::ConnectCommands() {
     auto Bind = [this](QAction* Item, auto Handler) {
         connect(Item, &QAction::triggered, this, Handler);
     };
-    Bind(Menu.New, [this] { Command::New(W, *this); });
+    Bind(Menu.New, [this] { Command::New(W, Ui, *this); });
     Bind(Menu.Open, [this] { Command::Open(W, Ui, *this); });
     Bind(Menu.Save, [this] { Command::Save(W, Ui); });
     Bind(Menu.SaveAs, [this] { Command::SaveAs(W, Ui, *this); });
@@ -203,11 +206,11 @@ void MainWindow::OnRun() {
 }
 
 void MainWindow::OnRecentFile(int Item) {
-    Command::OpenProjectFile(W, Ui, *this, Menu.SavedFiles[Item]->data().toString().toStdString());
+    Command::OpenRecentFile(W, Ui, *this, Menu.SavedFiles[Item]->data().toString().toStdString());
 }
 
 void MainWindow::OnExit() {
-    if (Command::Exit(Ui)) {
+    if (Command::Exit(W, Ui)) {
         Quit();
     }
 }
@@ -446,7 +449,9 @@ void MainWindow::ApplyViewMode(const ViewModeLayout& Layout) {
 }
 
 void MainWindow::SetCaption(const std::string& Caption) {
-    setWindowTitle(QString::fromStdString(Caption));
+    // Qt shows the placeholder as "*" while the project is modified, and a
+    // doubled one in a file name as it is.
+    setWindowTitle(QString::fromStdString(Caption).replace("[*]", "[*][*]") + "[*]");
 }
 
 void MainWindow::ShowRecentFiles(const RecentFileList& Files) {

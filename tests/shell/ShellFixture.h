@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ class ShellTest : public ::testing::Test {
         Main->Start();
     }
 
+    // The main window's caption as the window shows it.
+    std::string Caption() const { return Main->windowHandle()->title().toStdString(); }
     QAction* Item(const char* Name) const { return Main->findChild<QAction*>(Name); }
     PictureButton* Button(int Index) const { return Main->Toolbar().Button(Index); }
     QLineEdit* FormBox(const char* Name) const {

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fluvix::test {
@@ -52,13 +54,26 @@ class FileCommandsTest : public ShellTest {
         Ui.AnswerNextFileDialog(Path);
         Button(OpenButton)->click();
     }
+
+    // Types Text into the project form's description box, as the user does.
+    void TypeDescription(const char* Text) {
+        FormBox("TProjectDescription")->clear();
+        QTest::keyClicks(FormBox("TProjectDescription"), Text);
+    }
+
+    void ExpectSaveChangesQuestion() const {
+        ASSERT_EQ(Ui.Messages.size(), 1u);
+        EXPECT_EQ(Ui.Messages[0].Text, "Save changes to the current project?");
+        EXPECT_EQ(Ui.Messages[0].Title, "Fluvix");
+        EXPECT_EQ(Ui.Messages[0].Buttons, MessageButtons::SaveDiscardCancel);
+    }
 };
 
 TEST_F(FileCommandsTest, OpenReadsTheProjectAndListsIt) {
     const std::string Path = CopyOfExample("chute.fvx");
     OpenThroughDialog(Path);
     EXPECT_EQ(W->App.FileName, Path);
-    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+    EXPECT_EQ(Caption(), "Fluvix - " + Path);
     EXPECT_EQ(W->Project.Shape, ChannelShape::Trapezoidal);
     EXPECT_EQ(W->App.TrapGeometryEntered, 1);
     EXPECT_EQ(Setting(Ui, "File1"), Path);
@@ -108,7 +123,7 @@ TEST_F(FileCommandsTest, ReadErrorLeavesAnEmptyUntitledProjectAndTheListAlone) {
     EXPECT_EQ(Ui.Messages[0].Title, "File Error");
     EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Stop);
     EXPECT_EQ(W->App.FileName, "");
-    EXPECT_EQ(Main->windowTitle(), "Fluvix - ");
+    EXPECT_EQ(Caption(), "Fluvix - ");
     EXPECT_EQ(W->Project.Description, "");
     EXPECT_EQ(W->Project.FlowCount, 0);
     EXPECT_EQ(MenuFiles(), std::vector<std::string>{Path});
@@ -124,7 +139,7 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
     }
     EXPECT_EQ(W->App.FileName, Path);
     EXPECT_EQ(W->Project.Description, Description);
-    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+    EXPECT_EQ(Caption(), "Fluvix - " + Path);
 }
 
 TEST_F(FileCommandsTest, SaveOfAnUntitledProjectAsksButKeepsCaptionAndList) {
@@ -139,7 +154,7 @@ TEST_F(FileCommandsTest, SaveOfAnUntitledProjectAsksButKeepsCaptionAndList) {
     EXPECT_EQ(Ui.FileDialogTitles.size(), 1u);
     EXPECT_EQ(W->App.FileName, Path);
     EXPECT_EQ(FileText(Path).rfind("\"Ditch\",1\r\n", 0), 0u);
-    EXPECT_EQ(Main->windowTitle(), "Fluvix");
+    EXPECT_EQ(Caption(), "Fluvix");
     EXPECT_TRUE(MenuFiles().empty());
 
     // Saved again: the file exists, so no dialog.
@@ -155,7 +170,7 @@ TEST_F(FileCommandsTest, SaveAsListsTheFileAndShowsIt) {
     Ui.AnswerNextFileDialog(Path);
     Item("SaveAs")->trigger();
     EXPECT_EQ(W->App.FileName, Path);
-    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+    EXPECT_EQ(Caption(), "Fluvix - " + Path);
     EXPECT_EQ(MenuFiles().front(), Path);
     Workspace Read;
     ReadProjectFile(Path, Read.Project, Read.App);
@@ -174,7 +189,7 @@ TEST_F(FileCommandsTest, RelativePathsAreStoredAbsolute) {
     const std::string Opened = QDir::cleanPath(Folder.filePath("chute.fvx")).toStdString();
     EXPECT_EQ(W->App.FileName, Opened);
     EXPECT_EQ(Setting(Ui, "File1"), Opened);
-    EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Opened);
+    EXPECT_EQ(Caption(), "Fluvix - " + Opened);
 
     Ui.AnswerNextFileDialog("copy.fvx");
     Item("SaveAs")->trigger();
@@ -218,7 +233,7 @@ TEST_F(FileCommandsTest, WriteErrorIsReportedAndChangesNothing) {
         EXPECT_EQ(Ui.Messages[0].Title, "File Error");
         EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Stop);
         EXPECT_NE(W->App.FileName, Folder2) << Command;
-        EXPECT_EQ(Main->windowTitle().toStdString(), "Fluvix - " + Path);
+        EXPECT_EQ(Caption(), "Fluvix - " + Path);
         EXPECT_EQ(MenuFiles(), std::vector<std::string>{Path});
     }
 }
@@ -240,12 +255,126 @@ TEST_F(FileCommandsTest, NewEmptiesTheProjectButKeepsTheDepthRange) {
     OpenThroughDialog(CopyOfExample("full.fvx"));
     Button(NewButton)->click();
     EXPECT_EQ(W->App.FileName, "");
-    EXPECT_EQ(Main->windowTitle(), "Fluvix - ");
+    EXPECT_EQ(Caption(), "Fluvix - ");
     EXPECT_EQ(W->Project.Description, "");
     EXPECT_EQ(W->Project.FlowCount, 0);
     EXPECT_EQ(W->Project.MaxDepth, 4);
     EXPECT_EQ(FormBox("TProjectDescription")->text(), "");
     EXPECT_EQ(FormBox("TMaxDepth")->text(), "4.00");
+}
+
+TEST_F(FileCommandsTest, CaptionMarksAModifiedProjectUntilItIsSaved) {
+    const std::string Path = CopyOfExample("marked.fvx");
+    OpenThroughDialog(Path);
+    EXPECT_FALSE(Main->isWindowModified());
+    TypeDescription("Changed");
+    EXPECT_TRUE(Main->isWindowModified());
+    EXPECT_EQ(Caption(), "Fluvix - " + Path + "*");
+    Item("Save")->trigger();
+    EXPECT_FALSE(Main->isWindowModified());
+    EXPECT_EQ(Caption(), "Fluvix - " + Path);
+
+    // A file name that holds Qt's placeholder is shown as it is.
+    const std::string Odd = CopyOfExample("odd[*].fvx");
+    OpenThroughDialog(Odd);
+    EXPECT_EQ(Caption(), "Fluvix - " + Odd);
+    TypeDescription("Changed");
+    EXPECT_EQ(Caption(), "Fluvix - " + Odd + "*");
+}
+
+// New, Open, a recent item, Exit and the close box each settle a modified
+// project's changes first: Cancel stops the command, Discard lets it go on,
+// Save writes the file and goes on. An unmodified project asks nothing
+// before New, Open and a recent item.
+TEST_F(FileCommandsTest, CommandsThatReplaceAModifiedProjectAskToSaveIt) {
+    const std::string Path = Folder.filePath("current.fvx").toStdString();
+    const std::string Other = Folder.filePath("other.fvx").toStdString();
+    struct Command {
+        const char* Name;
+        // Runs the command; a file dialog is answered only when it is to go on.
+        std::function<void(bool GoesOn)> Run;
+        std::function<bool()> WentOn;
+    };
+    const Command Commands[] = {
+        {"New", [this](bool) { Button(NewButton)->click(); },
+         [this] { return W->App.FileName.empty(); }},
+        {"Open",
+         [&](bool GoesOn) {
+             if (GoesOn) {
+                 Ui.AnswerNextFileDialog(Other);
+             }
+             Item("Open")->trigger();
+         },
+         [&] { return W->App.FileName == Other; }},
+        // The list holds the current file first, then the other one.
+        {"recent item", [this](bool) { Item("SavedFiles_1")->trigger(); },
+         [&] { return W->App.FileName == Other; }},
+        {"Exit", [this](bool) { Item("Exit")->trigger(); }, [this] { return Ended == 1; }},
+        {"close box", [this](bool) { Main->close(); }, [this] { return Ended == 1; }},
+    };
+    struct Answer {
+        MessageAnswer Given;
+        bool GoesOn;
+        const char* Saved; // the description the file holds afterwards
+    };
+    const char* Original = "Spillway chute with berms, concrete lined";
+    const Answer Answers[] = {
+        {MessageAnswer::Cancel, false, Original},
+        {MessageAnswer::Discard, true, Original},
+        {MessageAnswer::Save, true, "Changed"},
+    };
+    for (const Command& C : Commands) {
+        for (const Answer& A : Answers) {
+            SCOPED_TRACE(std::string(C.Name) + ", answer " + std::to_string(int(A.Given)));
+            QFile::remove(QString::fromStdString(Path));
+            QFile::remove(QString::fromStdString(Other));
+            CopyOfExample("current.fvx");
+            CopyOfExample("other.fvx");
+            Ended = 0;
+            Main->show();
+            W->App.Modified.Clear(); // a cancelled case keeps its changes
+            OpenThroughDialog(Other);
+            OpenThroughDialog(Path);
+            TypeDescription("Changed");
+            Ui.Messages.clear();
+            Ui.AnswerNextMessage(A.Given);
+            C.Run(A.GoesOn);
+            ExpectSaveChangesQuestion();
+            EXPECT_EQ(C.WentOn(), A.GoesOn);
+            Workspace Read;
+            ReadProjectFile(Path, Read.Project, Read.App);
+            EXPECT_EQ(Read.Project.Description, A.Saved);
+        }
+    }
+}
+
+// Save that writes nothing (its dialog cancelled for an untitled project)
+// keeps the changes and stops the command; one that writes lets it go on.
+TEST_F(FileCommandsTest, SaveOfAnUntitledProjectGoesOnOnlyWhenWritten) {
+    const std::string Path = Folder.filePath("untitled.fvx").toStdString();
+    FormBox("TMaxDepth")->setText("1");
+    FormBox("TDepthInc")->setText("0.1");
+    FormBox("TCSlope")->setText("0.001");
+    TypeDescription("Ditch");
+    Ui.AnswerNextMessage(MessageAnswer::Save);
+    Ui.AnswerNextFileDialog(std::nullopt);
+    Button(NewButton)->click();
+    EXPECT_EQ(W->Form.TProjectDescription, "Ditch");
+    EXPECT_TRUE(Main->isWindowModified());
+
+    Ui.AnswerNextMessage(MessageAnswer::Save);
+    Ui.AnswerNextFileDialog(Path);
+    Button(NewButton)->click();
+    EXPECT_EQ(FileText(Path).rfind("\"Ditch\",1\r\n", 0), 0u);
+    EXPECT_EQ(W->Form.TProjectDescription, "");
+    EXPECT_FALSE(Main->isWindowModified());
+    EXPECT_EQ(Ui.Messages.size(), 2u);
+
+    // Unmodified now: New, Open and a recent item ask nothing.
+    Button(NewButton)->click();
+    OpenThroughDialog(Path);
+    Item("SavedFiles_0")->trigger();
+    EXPECT_EQ(Ui.Messages.size(), 2u);
 }
 
 } // namespace

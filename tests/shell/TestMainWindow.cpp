@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, ScreenSizes,
 
 TEST_F(ShellTest, StartsInInputModeWithAnEmptyProjectAndTheProjectForm) {
     EXPECT_EQ(Main->objectName(), "Main");
-    EXPECT_EQ(Main->windowTitle(), "Fluvix");
+    EXPECT_EQ(Caption(), "Fluvix");
     EXPECT_TRUE(Main->isVisible());
     ASSERT_NE(Main->Form(), nullptr);
     EXPECT_TRUE(Main->Form()->isVisible());

@@ -209,7 +209,7 @@ TEST_F(ShellCommands, DecliningToQuitInResultsModeGoesBackToTheForm) {
 
 TEST_F(ShellCommands, NewShowsAnUntitledProjectInInputMode) {
     Calculate();
-    Command::New(*W, Windows);
+    Command::New(*W, Ui, Windows);
     EXPECT_EQ(Windows.Calls, (Calls{"ApplyViewMode", "SetCaption Fluvix - ", "CloseProjectForm",
                                     "ShowProjectForm"}));
     EXPECT_TRUE(Windows.Layout->FileMenu);

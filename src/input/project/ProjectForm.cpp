@@ -1,6 +1,7 @@
 #include "input/project/ProjectForm.h"
 
 #include "calculation/FormDepthTable.h"
+#include "model/NumberText.h"
 #include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
@@ -18,9 +19,26 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace fluvix {
 namespace {
+
+// A typed number that reads as the stored one ("0.0006" for "0.000600")
+// leaves the project as it was; the description is text.
+bool DiffersFromStored(std::string ProjectFormFields::*Field, const std::string& Typed,
+                       const std::string& Stored) {
+    if (Field == &ProjectFormFields::TProjectDescription) {
+        return Typed != Stored;
+    }
+    const std::optional<double> TypedValue = ReadNumber(Typed);
+    const std::optional<double> StoredValue = ReadNumber(Stored);
+    if (TypedValue && StoredValue) {
+        return *TypedValue != *StoredValue;
+    }
+    return Typed != Stored;
+}
 
 // The form's inner size and the two columns, in twips.
 constexpr double FormWidth = 8520;
@@ -91,14 +109,10 @@ ProjectForm::ProjectForm(Workspace& W, UiServices& Ui, QWidget* Parent, ProjectF
     ShowFormFields();
     KeepTabOnCheckedOption(*Shapes);
 
-    connect(Description, &QLineEdit::textChanged, this,
-            [this](const QString& Text) { this->W.Form.TProjectDescription = Text.toStdString(); });
-    connect(Slope, &QLineEdit::textChanged, this,
-            [this](const QString& Text) { this->W.Form.TCSlope = Text.toStdString(); });
-    connect(MaxDepth, &QLineEdit::textChanged, this,
-            [this](const QString& Text) { this->W.Form.TMaxDepth = Text.toStdString(); });
-    connect(DepthInc, &QLineEdit::textChanged, this,
-            [this](const QString& Text) { this->W.Form.TDepthInc = Text.toStdString(); });
+    BindBox(*Description, &ProjectFormFields::TProjectDescription);
+    BindBox(*Slope, &ProjectFormFields::TCSlope);
+    BindBox(*MaxDepth, &ProjectFormFields::TMaxDepth);
+    BindBox(*DepthInc, &ProjectFormFields::TDepthInc);
     connect(Shapes, &QButtonGroup::idToggled, this, [this](int Option, bool Checked) {
         if (Checked) {
             StoreShapeOption(Option);
@@ -177,6 +191,18 @@ void ProjectForm::BuildControls() {
     connect(SectionPlotButton, &QPushButton::clicked, this, &ProjectForm::ShowSectionPlot);
 }
 
+void ProjectForm::BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field) {
+    connect(&Box, &QLineEdit::textChanged, this,
+            [this, Field](const QString& Text) { W.Form.*Field = Text.toStdString(); });
+    connect(&Box, &QLineEdit::textEdited, this, [this, Field](const QString& Text) {
+        ProjectFormFields Stored;
+        FillProjectForm(W.Project, Stored);
+        if (DiffersFromStored(Field, Text.toStdString(), Stored.*Field)) {
+            W.App.Modified.Mark();
+        }
+    });
+}
+
 void ProjectForm::ShowFormFields() {
     Description->setText(QString::fromStdString(W.Form.TProjectDescription));
     Slope->setText(QString::fromStdString(W.Form.TCSlope));
@@ -189,7 +215,11 @@ void ProjectForm::ShowFormFields() {
 
 void ProjectForm::StoreShapeOption(int Option) {
     W.Form.ChannelShapeOption = Option;
-    W.Project.Shape = static_cast<ChannelShape>(Option + 1);
+    const auto Shape = static_cast<ChannelShape>(Option + 1);
+    if (W.Project.Shape != Shape) {
+        W.Project.Shape = Shape;
+        W.App.Modified.Mark();
+    }
     // A button hidden by an earlier geometry comes back for a shape whose
     // geometry is ready; a click never hides it.
     if (SectionGeometryReady(W.Project, W.App)) {
@@ -207,16 +237,21 @@ void ProjectForm::EditGeometry() {
     const ProjectFormWindows::Dialog& Open =
         UserDefined ? Windows.EditUserGeometry : Windows.EditGeometry;
     if (Open(W, Ui, this)) {
+        W.App.Modified.Mark();
         FollowGeometry();
     }
 }
 
 void ProjectForm::EditRoughness() {
-    Windows.EditRoughness(W, Ui, this);
+    if (Windows.EditRoughness(W, Ui, this)) {
+        W.App.Modified.Mark();
+    }
 }
 
 void ProjectForm::EditBoundaries() {
-    Windows.EditBoundaries(W, Ui, this);
+    if (Windows.EditBoundaries(W, Ui, this)) {
+        W.App.Modified.Mark();
+    }
 }
 
 void ProjectForm::ShowPropertiesTable() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "input/project/ProjectFormWindows.h"
+#include "model/ProjectFormFields.h"
 
 #include <QWidget>
+
+#include <string>
 
 class QButtonGroup;
 class QLineEdit;
@@ -18,7 +21,9 @@ class UiServices;
 // and boundary dialogs and the two previews. On creation it runs
 // FillProjectForm into W.Form and shows those texts; what the user types
 // goes straight back into W.Form, which ReadProjectForm and BuildDepthTable
-// read. A click on a shape option stores Shape at once.
+// read. A click on a shape option stores Shape at once. A box edited to
+// differ from the stored value, another shape and a dialog's OK mark the
+// project modified.
 //
 // It can stand on its own or be hosted as a subwindow of the main window.
 class ProjectForm : public QWidget {
@@ -38,6 +43,7 @@ class ProjectForm : public QWidget {
   private:
     void BuildControls();
     void ShowFormFields();
+    void BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field);
     void StoreShapeOption(int Option);
     // After a geometry dialog's OK the section plot button is shown exactly
     // when the geometry of the current shape is ready.

@@ -93,6 +93,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& Text, const std::
         Box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         Box->setDefaultButton(QMessageBox::Yes);
         break;
+    case MessageButtons::SaveDiscardCancel:
+        Box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        Box->setDefaultButton(QMessageBox::Save);
+        break;
     case MessageButtons::Ok:
         Box->setStandardButtons(QMessageBox::Ok);
         break;
@@ -108,6 +112,10 @@ MessageAnswer AnswerOf(int StandardButton) {
         return MessageAnswer::Yes;
     case QMessageBox::No:
         return MessageAnswer::No;
+    case QMessageBox::Save:
+        return MessageAnswer::Save;
+    case QMessageBox::Discard:
+        return MessageAnswer::Discard;
     default:
         // Escape or the close box.
         return MessageAnswer::Cancel;

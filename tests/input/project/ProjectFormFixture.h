@@ -24,6 +24,7 @@ struct ProjectFormFixture {
     // What the stand-in dialogs do to the workspace and answer.
     std::function<bool(Workspace&)> GeometryOk = [](Workspace&) { return false; };
     std::function<bool(Workspace&)> UserGeometryOk = [](Workspace&) { return false; };
+    bool RoughnessAndBoundariesOk = true;
     std::unique_ptr<ProjectForm> Form;
 
     void Open() {
@@ -41,11 +42,11 @@ struct ProjectFormFixture {
         };
         Windows.EditRoughness = [this](Workspace&, UiServices&, QWidget*) {
             Opened.push_back("Roughness");
-            return true;
+            return RoughnessAndBoundariesOk;
         };
         Windows.EditBoundaries = [this](Workspace&, UiServices&, QWidget*) {
             Opened.push_back("Boundaries");
-            return true;
+            return RoughnessAndBoundariesOk;
         };
         Windows.ShowPropertiesTable = Record("PropertiesTable");
         Windows.ShowSectionPlot = Record("SectionPlot");

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace fluvix::test {
@@ -17,6 +19,11 @@ namespace {
 void Type(QLineEdit* Box, const char* Text) {
     Box->clear();
     QTest::keyClicks(Box, QString::fromUtf8(Text));
+}
+
+void DeleteLastCharacter(QLineEdit* Box) {
+    QTest::keyClick(Box, Qt::Key_End);
+    QTest::keyClick(Box, Qt::Key_Backspace);
 }
 
 // The next widget in the focus chain that can take the focus. (Of an option
@@ -287,6 +294,71 @@ TEST(ProjectForm, SectionPlotButtonFollowsTheGeometry) {
     ASSERT_FALSE(Plot->isVisible());
     F.ShapeOption(0)->click();
     EXPECT_TRUE(Plot->isVisible()) << "back to the rectangle entered before";
+}
+
+// The project counts as modified once the user changes what it holds: a
+// box edited to another value, another shape, a dialog's OK. Whatever
+// leaves the project as it was leaves the mark alone.
+TEST(ProjectForm, MarksTheProjectModifiedWhenTheUserChangesIt) {
+    struct Row {
+        const char* Case;
+        std::function<void(ProjectFormFixture&)> Act;
+        bool Modified;
+    };
+    const Row Rows[] = {
+        {"description typed",
+         [](ProjectFormFixture& F) { Type(F.Box("TProjectDescription"), "Weir"); }, true},
+        {"slope typed", [](ProjectFormFixture& F) { Type(F.Box("TCSlope"), "0.0007"); }, true},
+        {"maximum depth typed", [](ProjectFormFixture& F) { Type(F.Box("TMaxDepth"), "3"); }, true},
+        {"increment typed", [](ProjectFormFixture& F) { Type(F.Box("TDepthInc"), "0.2"); }, true},
+        {"slope's last zero deleted",
+         [](ProjectFormFixture& F) { DeleteLastCharacter(F.Box("TCSlope")); }, false},
+        {"depth's last zero deleted",
+         [](ProjectFormFixture& F) { DeleteLastCharacter(F.Box("TMaxDepth")); }, false},
+        {"description's last letter deleted",
+         [](ProjectFormFixture& F) { DeleteLastCharacter(F.Box("TProjectDescription")); }, true},
+        {"another shape", [](ProjectFormFixture& F) { F.ShapeOption(1)->click(); }, true},
+        {"the stored shape clicked", [](ProjectFormFixture& F) { F.ShapeOption(0)->click(); },
+         false},
+        {"geometry OK", [](ProjectFormFixture& F) { F.Button("BEditGeometry")->click(); }, true},
+        {"geometry cancelled",
+         [](ProjectFormFixture& F) {
+             F.GeometryOk = [](Workspace&) { return false; };
+             F.Button("BEditGeometry")->click();
+         },
+         false},
+        {"user-defined geometry OK",
+         [](ProjectFormFixture& F) {
+             F.ShapeOption(2)->click();
+             F.W.App.Modified.Clear();
+             F.Button("BEditGeometry")->click();
+         },
+         true},
+        {"roughness OK", [](ProjectFormFixture& F) { F.Button("BRoughOpt")->click(); }, true},
+        {"boundaries OK", [](ProjectFormFixture& F) { F.Button("BBoundaryConditions")->click(); },
+         true},
+        {"roughness and boundaries cancelled",
+         [](ProjectFormFixture& F) {
+             F.RoughnessAndBoundariesOk = false;
+             F.Button("BRoughOpt")->click();
+             F.Button("BBoundaryConditions")->click();
+         },
+         false},
+        {"previews", [](ProjectFormFixture& F) { F.Button("BXSPlot")->click(); }, false},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Case);
+        ProjectFormFixture F;
+        F.W.Project.Description = "Mill race";
+        F.W.Project.ChannelSlope = 0.0006;
+        F.W.Project.MaxDepth = 3.5;
+        F.W.Project.DepthInc = 0.1;
+        F.GeometryOk = F.UserGeometryOk = [](Workspace&) { return true; };
+        F.Open();
+        ASSERT_FALSE(F.W.App.Modified.IsSet()) << "showing the project changes nothing";
+        R.Act(F);
+        EXPECT_EQ(F.W.App.Modified.IsSet(), R.Modified);
+    }
 }
 
 TEST(ProjectForm, ControlsCarryTheirNamesCaptionsAndTabOrder) {

@@ -119,6 +119,9 @@ TEST(MessageBoxSetup, TitleIconButtonsAndLineBreaks) {
          MessageButtons::Ok, "a\nb", "Fluvix - Warning", QMessageBox::Warning, QMessageBox::Ok},
         {"information", "i", "T", MessageIcon::Information, MessageButtons::Ok, "i", "T",
          QMessageBox::Information, QMessageBox::Ok},
+        {"save changes", "Save changes to the current project?", "Fluvix", MessageIcon::Exclamation,
+         MessageButtons::SaveDiscardCancel, "Save changes to the current project?", "Fluvix",
+         QMessageBox::Warning, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel},
     };
     for (const Row& Case : Rows) {
         const auto Box = MakeMessageBox(Case.Text, Case.Title, Case.Icon, Case.Buttons, nullptr);
@@ -131,6 +134,8 @@ TEST(MessageBoxSetup, TitleIconButtonsAndLineBreaks) {
     EXPECT_EQ(AnswerOf(QMessageBox::Cancel), MessageAnswer::Cancel);
     EXPECT_EQ(AnswerOf(QMessageBox::Yes), MessageAnswer::Yes);
     EXPECT_EQ(AnswerOf(QMessageBox::No), MessageAnswer::No);
+    EXPECT_EQ(AnswerOf(QMessageBox::Save), MessageAnswer::Save);
+    EXPECT_EQ(AnswerOf(QMessageBox::Discard), MessageAnswer::Discard);
     EXPECT_EQ(AnswerOf(QMessageBox::NoButton), MessageAnswer::Cancel);
 }
 
