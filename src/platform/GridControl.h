@@ -34,6 +34,8 @@ class GridControl {
     virtual int CurrentCol() const = 0;
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& Text) = 0;
+    // Scrolls the grid so that the current cell is in view.
+    virtual void ShowCurrentCell() = 0;
 
     virtual void SetColWidth(int Col, int Twips) = 0;
     virtual int ColWidth(int Col) const = 0;

@@ -27,6 +27,7 @@ class RecordingGrid : public GridControl {
     int CurrentCol() const override { return Col; }
     std::string Text() const override;
     void SetText(const std::string& Text) override;
+    void ShowCurrentCell() override {} // every cell is in view
 
     void SetColWidth(int Col, int Twips) override;
     int ColWidth(int Col) const override;

@@ -3,6 +3,7 @@
 #include "input/usergeometry/KeyCodes.h"
 #include "platform/widgets/Twips.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace fluvix {
@@ -29,15 +30,21 @@ void CellEditLine::Open(int Left, int Top, int Width, int Height, const std::str
 }
 
 void CellEditLine::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Escape) {
-        Event->accept();
-        return;
-    }
     if (OnKeyDown && OnKeyDown(KeyCodeOf(Event->key(), Event->modifiers()))) {
         Event->accept();
         return;
     }
     QLineEdit::keyPressEvent(Event);
+}
+
+void CellEditLine::focusOutEvent(QFocusEvent* Event) {
+    QLineEdit::focusOutEvent(Event);
+    // Another window or a menu over this one leaves the edit open.
+    const bool Away =
+        Event->reason() == Qt::ActiveWindowFocusReason || Event->reason() == Qt::PopupFocusReason;
+    if (!Away && OnFocusLost) {
+        OnFocusLost();
+    }
 }
 
 } // namespace fluvix

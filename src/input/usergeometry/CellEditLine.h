@@ -10,8 +10,7 @@ namespace fluvix {
 
 // EditGrid: a single-line box with centred text, hidden until it opens over
 // a cell. Its keys go first to OnKeyDown, which takes Enter and the arrows;
-// every other key edits the text as usual, except Escape, which it swallows
-// so that no key in the box can discard the dialog's edits.
+// every other key edits the text as usual.
 class CellEditLine : public QLineEdit, public CellEditBox {
     Q_OBJECT
 
@@ -25,9 +24,12 @@ class CellEditLine : public QLineEdit, public CellEditBox {
 
     // The key code (KeyCodeOf) of a key pressed in the box; true when taken.
     std::function<bool(int KeyCode)> OnKeyDown;
+    // The focus went to another control of the window.
+    std::function<void()> OnFocusLost;
 
   protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 };
 
 } // namespace fluvix

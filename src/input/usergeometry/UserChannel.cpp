@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +133,8 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     };
     UserGrid->OnClick = [this] { GridEditor->GridClick(); };
     UserGrid->OnDoubleClick = [this] { GridEditor->GridDoubleClick(); };
+    UserGrid->OnScroll = [this] { GridEditor->GridScrolled(); };
+    EditGrid->OnFocusLost = [this] { GridEditor->EditorLeft(); };
     connect(EditGrid, &QLineEdit::textChanged, this,
             [this](const QString& Text) { GridEditor->EditTextChanged(Text.toStdString()); });
     EditGrid->OnKeyDown = [this](int KeyCode) { return GridEditor->EditKeyDown(KeyCode); };
@@ -155,6 +158,14 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
 }
 
 UserChannel::~UserChannel() = default;
+
+void UserChannel::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape) {
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
 
 void UserChannel::Show(const UserChannelFields& Form) {
     const QString Kind = RoughLabelText(W.Project.RoughType);

@@ -36,6 +36,10 @@ class UserChannel : public QDialog {
     // The texts of the grid and the boxes as they stand.
     UserChannelFields Fields();
 
+  protected:
+    // Only Cancel and the close box close the dialog: Escape does nothing.
+    void keyPressEvent(QKeyEvent* Event) override;
+
   private:
     void Show(const UserChannelFields& Form);
 

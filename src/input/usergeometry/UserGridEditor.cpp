@@ -95,6 +95,19 @@ void UserGridEditor::EditTextChanged(const std::string& Text) {
     SetCellText(Grid, EditRow, EditCol, Text);
 }
 
+void UserGridEditor::EditorLeft() {
+    if (Box.IsOpen()) {
+        Box.Hide();
+        Grid.Refresh();
+    }
+}
+
+void UserGridEditor::GridScrolled() {
+    if (Box.IsOpen()) {
+        CloseEditor();
+    }
+}
+
 bool UserGridEditor::EditKeyDown(int KeyCode) {
     if (KeyCode == Key::Enter) {
         CloseEditor();
@@ -173,6 +186,9 @@ void UserGridEditor::OpenCellEditor(const std::string& Text, bool SelectAll) {
     }
     EditCol = static_cast<std::int16_t>(Grid.CurrentCol());
     EditRow = static_cast<std::int16_t>(Grid.CurrentRow());
+    // A current cell out of view (moved by a button) comes into view first,
+    // so the box never stands over the scroll bar.
+    Grid.ShowCurrentCell();
     // Setting the box's text is a change of it: the cell takes the text at once.
     Grid.SetText(Text);
     Box.Open(Grid.Left() + Grid.ColPos(EditCol), Grid.Top() + Grid.RowPos(EditRow),
@@ -208,6 +224,7 @@ void UserGridEditor::MoveCurrentCell(int ArrowKey) {
         break;
     }
     Grid.SetCurrentCell(Row, Col);
+    Grid.ShowCurrentCell();
 }
 
 void UserGridEditor::CopyRow(int From, int To) {

@@ -47,9 +47,16 @@ class UserGridEditor {
     void GridClick();
     void GridDoubleClick();
     void EditTextChanged(const std::string& Text);
+    // The editor lost the focus to another control (Tab, a click): it closes
+    // as Enter closes it, its text already in the cell, and the focus stays
+    // where it went.
+    void EditorLeft();
+    // The grid scrolled: an open editor would stand over another cell, so it
+    // closes as Enter closes it.
+    void GridScrolled();
     // A key pressed in the editor: Enter closes it, an arrow closes it and
-    // moves the current cell one cell that way. True when the key was one of
-    // those; any other is ordinary text editing.
+    // moves the current cell one cell that way, scrolling it into view. True
+    // when the key was one of those; any other is ordinary text editing.
     bool EditKeyDown(int KeyCode);
 
     // The buttons. Each first hides an open editor, whose text its cell

@@ -249,6 +249,13 @@ QtGrid::QtGrid(QWidget* Parent)
     Mirror(BodyView->verticalScrollBar(), VBar);
     Follow(BodyView->horizontalScrollBar(), TopView->horizontalScrollBar());
     Follow(BodyView->verticalScrollBar(), LeftView->verticalScrollBar());
+    for (QScrollBar* Bar : {BodyView->horizontalScrollBar(), BodyView->verticalScrollBar()}) {
+        connect(Bar, &QScrollBar::valueChanged, this, [this] {
+            if (OnScroll) {
+                OnScroll();
+            }
+        });
+    }
 
     QItemSelectionModel* Selection = BodyView->selectionModel();
     connect(Selection, &QItemSelectionModel::currentChanged, this,
@@ -319,6 +326,12 @@ std::string QtGrid::Text() const {
 
 void QtGrid::SetText(const std::string& Text) {
     Model->SetCell(Row, Col, Text);
+}
+
+void QtGrid::ShowCurrentCell() {
+    if (IsScrollingCell(Row, Col)) {
+        BodyView->scrollTo(Model->index(Row, Col), QAbstractItemView::EnsureVisible);
+    }
 }
 
 void QtGrid::SetColWidth(int C, int Twips) {

@@ -42,6 +42,7 @@ class QtGrid : public QFrame, public GridControl {
     int CurrentCol() const override { return Col; }
     std::string Text() const override;
     void SetText(const std::string& Text) override;
+    void ShowCurrentCell() override;
 
     void SetColWidth(int Col, int Twips) override;
     int ColWidth(int Col) const override;
@@ -80,6 +81,9 @@ class QtGrid : public QFrame, public GridControl {
     std::function<void(int Key, Qt::KeyboardModifiers Modifiers)> OnKeyDown;
     // A mouse click or double click on a cell, which is already current.
     std::function<void()> OnClick, OnDoubleClick;
+    // The scrolling cells moved under the fixed ones, by either scroll bar,
+    // the wheel or a key.
+    std::function<void()> OnScroll;
 
   private:
     friend class GridView;

@@ -9,14 +9,17 @@
 #include "support/ProjectValues.h"
 #include "support/WindowPicture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +283,91 @@ TEST_F(UserChannelTest, AnArrowInTheEditorClosesItAndMovesTheCurrentCell) {
         EXPECT_EQ(Grid->CurrentRow(), Case.Row) << Case.Key;
         EXPECT_EQ(Grid->CurrentCol(), Case.Col) << Case.Key;
     }
+}
+
+// Only Cancel and the close box close the dialog: Escape, wherever the
+// focus is, discards no edit.
+TEST_F(UserChannelTest, EscapeClosesNothing) {
+    const struct {
+        const char* Focus;
+        bool EditorOpen;
+    } Cases[] = {{"grid", false}, {"cell editor", true}, {"roughness box", false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Focus);
+        Open();
+        Dialog->show();
+        QApplication::setActiveWindow(Dialog.get());
+        Grid->SetCurrentCell(2, 1);
+        Grid->SendKey(Qt::Key_7);
+        if (!Case.EditorOpen) {
+            QTest::keyClick(EditGrid, Qt::Key_Return);
+        }
+        QWidget* Focus = std::string(Case.Focus) == "roughness box" ? Box("TMainRough")
+                         : Case.EditorOpen ? static_cast<QWidget*>(EditGrid)
+                                           : Grid->findChild<QWidget*>("Cells");
+        QTest::keyClick(Focus, Qt::Key_Escape);
+        EXPECT_TRUE(Dialog->isVisible());
+        EXPECT_EQ(Dialog->result(), 0);
+        EXPECT_EQ(EditGrid->isHidden(), !Case.EditorOpen);
+        EXPECT_EQ(Cell(2, 1), "7");
+    }
+}
+
+// The editor closes as Enter closes it, its text in its cell, when the focus
+// leaves it or the grid scrolls, so it never stands over another cell.
+TEST_F(UserChannelTest, TheEditorClosesWhenItLosesTheFocusOrTheGridScrolls) {
+    const struct {
+        const char* Case;
+        std::function<void()> Act;
+    } Cases[] = {
+        {"Tab", [this] { QTest::keyClick(EditGrid, Qt::Key_Tab); }},
+        {"click on a box", [this] { QTest::mouseClick(Box("TLeftBank"), Qt::LeftButton); }},
+        {"grid scrolled",
+         [this] {
+             for (QScrollBar* Bar :
+                  Grid->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+                 if (Bar->orientation() == Qt::Vertical) {
+                     Bar->setValue(Bar->value() + 3);
+                 }
+             }
+         }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        Open();
+        Dialog->show();
+        QApplication::setActiveWindow(Dialog.get());
+        Grid->SetCurrentCell(2, 1);
+        Grid->SendKey(Qt::Key_7);
+        QTest::keyClicks(EditGrid, "5");
+        Case.Act();
+        EXPECT_TRUE(EditGrid->isHidden());
+        EXPECT_EQ(Cell(2, 1), "75");
+        EXPECT_EQ(Dialog->result(), 0);
+    }
+}
+
+// An arrow in the editor that moves the current cell beyond the rows in view
+// scrolls the grid to it, so that F2 opens the editor over the cell.
+TEST_F(UserChannelTest, AnArrowScrollsTheCurrentCellIntoView) {
+    Open();
+    Dialog->show();
+    QApplication::setActiveWindow(Dialog.get());
+    const QWidget* Cells = Grid->findChild<QWidget*>("Cells");
+    Grid->SetCurrentCell(1, 0);
+    for (const Qt::Key Arrow : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int Move = 0; Move < 24; ++Move) {
+            Grid->SendKey(Qt::Key_F2);
+            QTest::keyClick(EditGrid, Arrow);
+            Grid->SendKey(Qt::Key_F2);
+            const QRect Placed = EditGrid->geometry().translated(-Grid->geometry().topLeft());
+            EXPECT_TRUE(Cells->geometry().contains(Placed))
+                << "row " << Grid->CurrentRow() << " after " << Move + 1 << " moves";
+            EXPECT_EQ(Placed.topLeft(), Grid->CellRect(Grid->CurrentRow(), 0).topLeft());
+            QTest::keyClick(EditGrid, Qt::Key_Return);
+        }
+    }
+    EXPECT_EQ(Grid->CurrentRow(), 1);
 }
 
 TEST_F(UserChannelTest, DoubleClickOpensTheCellAndAClickElsewhereKeepsTheEdit) {
