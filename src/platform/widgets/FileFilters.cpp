@@ -1,6 +1,5 @@
 #include "platform/widgets/FileFilters.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -26,14 +25,10 @@ QString QtFilter(const std::string& Filter) {
     return Filters.join(";;");
 }
 
-QString WithFilterExtension(const QString& Path, const QString& ChosenFilter) {
-    static const QRegularExpression OneExtension(R"(\(\*(\.[^ *?.()]+)\)$)");
-    const QRegularExpressionMatch Match = OneExtension.match(ChosenFilter.trimmed());
-    const QString Name = QFileInfo(Path).fileName();
-    if (!Match.hasMatch() || Name.isEmpty() || Name.contains('.')) {
-        return Path;
-    }
-    return Path + Match.captured(1);
+QString FilterExtension(const QString& Filter) {
+    static const QRegularExpression OneExtension(R"(\(\*\.([^ *?.()]+)\)$)");
+    const QRegularExpressionMatch Match = OneExtension.match(Filter.trimmed());
+    return Match.hasMatch() ? Match.captured(1) : QString();
 }
 
 } // namespace fluvix

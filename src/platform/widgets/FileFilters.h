@@ -11,9 +11,8 @@ namespace fluvix {
 // with or without an extension.
 QString QtFilter(const std::string& Filter);
 
-// Path with the extension of the chosen filter ("Fluvix projects (*.fvx)"
-// adds ".fvx") when its file name has none and the filter names exactly one
-// extension; otherwise Path as it is.
-QString WithFilterExtension(const QString& Path, const QString& ChosenFilter);
+// The one extension a filter names, without its dot ("fvx" of "Fluvix
+// projects (*.fvx)"); empty for a filter of several or of every file.
+QString FilterExtension(const QString& Filter);
 
 } // namespace fluvix

@@ -55,6 +55,24 @@ std::optional<std::string> Chosen(const QString& Path) {
     return Path.toStdString();
 }
 
+// A save dialog that gives a bare name the chosen filter's extension before
+// it asks whether to replace an existing file, so that it asks about the
+// file that will be written.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(QWidget* Parent, const QString& Title, const QString& Suggested,
+               const QString& Filters)
+        : QFileDialog(Parent, Title, Suggested, Filters) {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setDefaultSuffix(FilterExtension(selectedNameFilter()));
+    }
+
+    void accept() override {
+        setDefaultSuffix(FilterExtension(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
 std::unique_ptr<QSettings> OpenStore(const SettingsLocation& Location) {
     if (!Location.IniFile.isEmpty()) {
         return std::make_unique<QSettings>(Location.IniFile, QSettings::IniFormat);
@@ -145,11 +163,11 @@ std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& Titl
 std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& Title,
                                                          const std::string& Filter,
                                                          const std::string& Suggested) {
-    QString ChosenFilter;
-    const QString Path =
-        QFileDialog::getSaveFileName(Window, ToQt(Title), ToQt(Suggested), QtFilter(Filter),
-                                     &ChosenFilter, QFileDialog::DontConfirmOverwrite);
-    return Chosen(Path.isEmpty() ? Path : WithFilterExtension(Path, ChosenFilter));
+    SaveDialog Dialog(Window, ToQt(Title), ToQt(Suggested), QtFilter(Filter));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return Chosen(Dialog.selectedFiles().front());
 }
 
 void QtUiServices::SetClipboardText(const std::string& Text) {

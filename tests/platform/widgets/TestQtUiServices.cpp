@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace fluvix {
@@ -294,22 +295,69 @@ TEST_F(QtUiServicesTest, SaveDialogOffersProjectsFirstAndAddsTheirExtension) {
     }
 }
 
-TEST(FileFilters, ExtensionOfTheChosenFilter) {
+// Saving over an existing file asks first, about the name with the
+// extension the dialog adds; No leaves the dialog open on the name.
+TEST_F(QtUiServicesTest, SaveDialogAsksBeforeReplacingAFile) {
     struct Case {
-        const char* Path;
-        const char* Filter;
-        const char* Result;
+        const char* Name;
+        const char* Typed;
+        std::optional<QMessageBox::StandardButton> Answer; // none: nothing asked
+        std::optional<const char*> Saved;
     };
     const std::vector<Case> Cases = {
-        {"/a/b/flume", "Fluvix projects (*.fvx)", "/a/b/flume.fvx"},
-        {"/a.d/flume", "Fluvix projects (*.fvx)", "/a.d/flume.fvx"},
-        {"/a/flume.old", "Fluvix projects (*.fvx)", "/a/flume.old"},
-        {"/a/flume", "All Files (*)", "/a/flume"},
-        {"/a/flume", "Pictures (*.png *.svg)", "/a/flume"},
-        {"/a/", "Fluvix projects (*.fvx)", "/a/"},
+        {"ReplaceAnswered", "flume", QMessageBox::Yes, "flume.fvx"},
+        {"KeepAnswered", "flume", QMessageBox::No, std::nullopt},
+        {"ExistingNameTypedWhole", "flume.fvx", QMessageBox::No, std::nullopt},
+        {"NewName", "weir", std::nullopt, "weir.fvx"},
+    };
+    {
+        QFile Existing(Folder.filePath("flume.fvx"));
+        ASSERT_TRUE(Existing.open(QIODevice::WriteOnly));
+    }
+    QtUiServices Ui(nullptr, TemporaryStore());
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QString Asked;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->selectFile(Folder.filePath(C.Typed));
+            // The question is modal over the dialog while accept runs.
+            QTimer::singleShot(0, [&] {
+                auto* Question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (Question != nullptr) {
+                    Asked = Question->text();
+                    Question->button(C.Answer.value_or(QMessageBox::Yes))->click();
+                }
+            });
+            QMetaObject::invokeMethod(Dialog, "accept");
+            if (Dialog->isVisible()) {
+                Dialog->reject();
+            }
+        });
+        const auto Path = Ui.AskSaveFileName(Msg::SaveAsDialogTitle, Msg::ProjectFilesFilter, "");
+        EXPECT_EQ(Asked.contains("flume.fvx"), C.Answer.has_value()) << Asked.toStdString();
+        ASSERT_EQ(Path.has_value(), C.Saved.has_value());
+        if (Path) {
+            EXPECT_EQ(QString::fromStdString(*Path), Folder.filePath(*C.Saved));
+        }
+    }
+}
+
+TEST(FileFilters, ExtensionOfTheChosenFilter) {
+    struct Case {
+        const char* Filter;
+        const char* Extension;
+    };
+    const std::vector<Case> Cases = {
+        {"Fluvix projects (*.fvx)", "fvx"},
+        {" Fluvix projects (*.fvx) ", "fvx"},
+        {"All Files (*)", ""},
+        {"Pictures (*.png *.svg)", ""},
+        {"Backups (*.fvx.old)", ""},
     };
     for (const Case& C : Cases) {
-        EXPECT_EQ(WithFilterExtension(C.Path, C.Filter), C.Result) << C.Path << " " << C.Filter;
+        EXPECT_EQ(FilterExtension(C.Filter), C.Extension) << C.Filter;
     }
 }
 
