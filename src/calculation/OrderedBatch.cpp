@@ -19,9 +19,14 @@ namespace {
 // does not idle the others at once.
 constexpr std::size_t WaitingPerThread = 4;
 
+// The tasks' outputs in a ring of slots. A thread that finishes the output
+// next in turn writes it and every one after it that is ready, so no thread
+// waits on a writer that the system has not scheduled.
 class OrderedSlots {
   public:
-    OrderedSlots(std::size_t Count, std::size_t Window) : Count(Count), Slots(Window) {}
+    OrderedSlots(std::size_t Count, std::size_t Window,
+                 const std::function<void(const TaskOutput&)>& Emit)
+        : Count(Count), Slots(Window), Emit(Emit) {}
 
     // The next task to run, once it has a free slot; nothing when all are taken.
     std::optional<std::size_t> Claim() {
@@ -34,34 +39,38 @@ class OrderedSlots {
     }
 
     void Finish(std::size_t I, TaskOutput Output) {
-        {
-            const std::lock_guard Lock(Mutex);
-            Slots[I % Slots.size()] = std::move(Output);
+        std::unique_lock Lock(Mutex);
+        Slots[I % Slots.size()] = std::move(Output);
+        if (Writing) {
+            return; // the thread that writes takes it in its turn
         }
-        Done.notify_one();
+        Writing = true;
+        while (Given < Count && Slots[Given % Slots.size()].has_value()) {
+            std::optional<TaskOutput>& Slot = Slots[Given % Slots.size()];
+            const TaskOutput Ready = std::move(*Slot);
+            Slot.reset();
+            ++Given;
+            AnyFailed = AnyFailed || Ready.Failed;
+            Lock.unlock();
+            Room.notify_all();
+            Emit(Ready);
+            Lock.lock();
+        }
+        Writing = false;
     }
 
-    // Waits for the output of task I, the next in order, and frees its slot.
-    TaskOutput Take(std::size_t I) {
-        std::unique_lock Lock(Mutex);
-        std::optional<TaskOutput>& Slot = Slots[I % Slots.size()];
-        Done.wait(Lock, [&] { return Slot.has_value(); });
-        TaskOutput Output = std::move(*Slot);
-        Slot.reset();
-        Given = I + 1;
-        Lock.unlock();
-        Room.notify_all();
-        return Output;
-    }
+    bool Failed() const { return AnyFailed; }
 
   private:
     const std::size_t Count;
     std::vector<std::optional<TaskOutput>> Slots;
+    const std::function<void(const TaskOutput&)>& Emit;
     std::size_t Next = 0;
     std::size_t Given = 0;
+    bool Writing = false;
+    bool AnyFailed = false;
     std::mutex Mutex;
     std::condition_variable Room;
-    std::condition_variable Done;
 };
 
 } // namespace
@@ -79,24 +88,22 @@ bool RunOrderedBatch(std::size_t Count, int Jobs,
                      const std::function<void(const TaskOutput&)>& Emit) {
     const std::size_t Threads = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
                                                         1, std::max<std::size_t>(Count, 1));
-    OrderedSlots Slots(Count, Threads * WaitingPerThread);
-    std::vector<std::jthread> Workers;
-    Workers.reserve(Threads);
-    for (std::size_t T = 0; T < Threads; ++T) {
-        Workers.emplace_back([&] {
-            const auto W = std::make_unique<Workspace>();
-            while (const std::optional<std::size_t> I = Slots.Claim()) {
-                Slots.Finish(*I, Task(*W, *I));
-            }
-        });
+    OrderedSlots Slots(Count, Threads * WaitingPerThread, Emit);
+    const auto Work = [&] {
+        const auto W = std::make_unique<Workspace>();
+        while (const std::optional<std::size_t> I = Slots.Claim()) {
+            Slots.Finish(*I, Task(*W, *I));
+        }
+    };
+    {
+        std::vector<std::jthread> Helpers;
+        Helpers.reserve(Threads - 1);
+        for (std::size_t T = 1; T < Threads; ++T) {
+            Helpers.emplace_back(Work);
+        }
+        Work();
     }
-    bool AnyFailed = false;
-    for (std::size_t I = 0; I < Count; ++I) {
-        const TaskOutput Output = Slots.Take(I);
-        AnyFailed = AnyFailed || Output.Failed;
-        Emit(Output);
-    }
-    return AnyFailed;
+    return Slots.Failed();
 }
 
 } // namespace fluvix
