@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,7 +66,11 @@ QString MenuCaption(const std::string& Path) {
 } // namespace
 
 MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Parent)
-    : QMainWindow(Parent), W(W), Ui(Ui), Screen(Screen), Warnings(Ui), PreviousSink(W.Sink) {
+    : QMainWindow(Parent), W(W), Ui(Ui), Screen(Screen),
+      // The event loop's next turn: the command that met the warnings has
+      // returned by then.
+      Warnings(Ui, [this](std::function<void()> Show) { QTimer::singleShot(0, this, Show); }),
+      PreviousSink(W.Sink) {
     setObjectName("Main");
     SetCaption(Msg::AppTitle);
     setWindowModified(W.App.Modified.IsSet());
@@ -86,6 +91,17 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     Mdi = new QMdiArea(Centre);
     Mdi->setObjectName("MdiArea");
     Mdi->viewport()->installEventFilter(this);
+    // Copy and Print act on the result window in front, however it came
+    // there: a view command, a click, Ctrl+Tab or the Window menu.
+    connect(Mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* Front) {
+        for (const ResultWindow Window :
+             {ResultWindow::RatingTable, ResultWindow::RatingPlot, ResultWindow::ProfileTable,
+              ResultWindow::ProfilePlot, ResultWindow::Summary}) {
+            if (Front != nullptr && Front == FrameOf(Window)) {
+                this->W.App.CurrentView = static_cast<std::int16_t>(Window);
+            }
+        }
+    });
     Column->addWidget(Strip);
     Column->addWidget(Mdi, 1);
     setCentralWidget(Centre);

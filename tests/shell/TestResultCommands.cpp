@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
+
 namespace fluvix::test {
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(ShellTest, FailedCalculationStaysInInputModeAndTheNextOneRuns) {
     EXPECT_FALSE(Ui.Busy);
 }
 
-TEST_F(ShellTest, ViewCommandsSetTheCurrentViewAndAFrontClickDoesNot) {
+TEST_F(ShellTest, ViewCommandsAndTheWindowInFrontSetTheCurrentView) {
     CalculateExample("mill-race-floodplain.fvx");
     struct Row {
         const char* Item;
@@ -62,13 +64,39 @@ TEST_F(ShellTest, ViewCommandsSetTheCurrentViewAndAFrontClickDoesNot) {
               5);
     EXPECT_EQ(Main->Area().subWindowList().size(), 5);
 
-    // Bringing the profile plot to the front by hand leaves the rating table current.
-    Main->Area().setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(Main->Result(ResultWindow::ProfilePlot)->parentWidget()));
-    EXPECT_EQ(W->App.CurrentView, 1);
-    Button(CopyButton)->click();
-    EXPECT_FALSE(Ui.ClipboardHoldsPicture);
-    EXPECT_NE(Ui.Clipboard, "");
+    // A window brought to the front by hand becomes the one Copy acts on.
+    struct Front {
+        const char* Case;
+        std::function<void()> Bring;
+        ResultWindow Window;
+        bool Picture;
+    };
+    const Front Fronts[] = {
+        {"click on the profile plot",
+         [this] {
+             Main->Area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(
+                 Main->Result(ResultWindow::ProfilePlot)->parentWidget()));
+         },
+         ResultWindow::ProfilePlot, true},
+        {"click on the profile table",
+         [this] {
+             Main->Area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(
+                 Main->Result(ResultWindow::ProfileTable)->parentWidget()));
+         },
+         ResultWindow::ProfileTable, false},
+        {"Ctrl+Tab", [this] { Main->Area().activateNextSubWindow(); }, ResultWindow::ProfilePlot,
+         true},
+    };
+    for (const Front& F : Fronts) {
+        SCOPED_TRACE(F.Case);
+        F.Bring();
+        ASSERT_EQ(Main->Area().activeSubWindow(), Main->Result(F.Window)->parentWidget());
+        EXPECT_EQ(W->App.CurrentView, static_cast<int>(F.Window));
+        Ui.Clipboard.clear();
+        Button(CopyButton)->click();
+        EXPECT_EQ(Ui.ClipboardHoldsPicture, F.Picture);
+        EXPECT_TRUE(F.Picture || Ui.Clipboard != "");
+    }
 }
 
 TEST_F(ShellTest, ProfilesAreComputedOncePerCalculation) {
@@ -149,7 +177,9 @@ void SawToothChannel(Workspace& W) {
     P.FlowCount = 0;
 }
 
-TEST_F(ShellTest, FlowSplitWarningsAppearAsWarningBoxes) {
+// The warnings of one calculation share one box, shown once the command has
+// returned.
+TEST_F(ShellTest, FlowSplitWarningsOfOneCalculationShareOneBox) {
     SawToothChannel(*W);
     W->Form.TProjectDescription = "Teeth";
     W->Form.ChannelShapeOption = 2;
@@ -157,12 +187,20 @@ TEST_F(ShellTest, FlowSplitWarningsAppearAsWarningBoxes) {
     W->Form.TMaxDepth = "1.5";
     W->Form.TDepthInc = "0.5";
     Item("CalcRes")->trigger();
-    ASSERT_FALSE(Ui.Messages.empty());
-    for (const ScriptedUi::Message& M : Ui.Messages) {
-        EXPECT_EQ(M.Title, "Fluvix - Warning");
-        EXPECT_EQ(M.Buttons, MessageButtons::Ok);
-        EXPECT_EQ(M.Text.rfind(Msg::FlowSplitWarningStart, 0), 0u) << M.Text;
+    EXPECT_TRUE(Ui.Messages.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    const ScriptedUi::Message& M = Ui.Messages[0];
+    EXPECT_EQ(M.Title, "Fluvix - Warning");
+    EXPECT_EQ(M.Buttons, MessageButtons::Ok);
+    EXPECT_EQ(M.Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(M.Text.rfind(Msg::FlowSplitWarningStart, 0), 0u) << M.Text;
+    int Listed = 0;
+    for (size_t At = M.Text.find(Msg::FlowSplitWarningStart); At != std::string::npos;
+         At = M.Text.find(Msg::FlowSplitWarningStart, At + 1)) {
+        ++Listed;
     }
+    EXPECT_GT(Listed, 1) << M.Text;
     EXPECT_EQ(W->App.ResultsMode, 1);
 }
 

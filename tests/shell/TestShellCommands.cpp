@@ -5,6 +5,7 @@
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/ResultCommands.h"
+#include "shell/WarningBoxes.h"
 #include "support/RecordingShellWindows.h"
 #include "support/ScriptedUi.h"
 
@@ -227,6 +228,32 @@ TEST_F(ShellCommands, TheRecentFilesMenuClosesGapsAndStaysAsItIsWithoutAFirstFil
     Ui.Settings.erase("Fluvix/Files/File1");
     RefreshRecentMenu(Ui, Windows);
     EXPECT_FALSE(Windows.RecentFiles);
+}
+
+// The warnings of one action wait for its end, then share one box: each
+// distinct text once, in the order met.
+TEST(WarningBoxes, TheWarningsOfOneActionShareOneBoxAtItsEnd) {
+    ScriptedUi Ui;
+    std::vector<std::function<void()>> Later;
+    WarningBoxes Boxes(Ui, [&Later](std::function<void()> Show) { Later.push_back(Show); });
+    for (const char* Text : {"first", "second", "first"}) {
+        Boxes.Warn(Text);
+    }
+    EXPECT_TRUE(Ui.Messages.empty());
+    ASSERT_EQ(Later.size(), 1u);
+    Later[0]();
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Text, "first\nsecond");
+    EXPECT_EQ(Ui.Messages[0].Title, "Fluvix - Warning");
+    EXPECT_EQ(Ui.Messages[0].Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Ui.Messages[0].Buttons, MessageButtons::Ok);
+
+    // The next action's warnings have a box of their own.
+    Boxes.Warn("first");
+    ASSERT_EQ(Later.size(), 2u);
+    Later[1]();
+    ASSERT_EQ(Ui.Messages.size(), 2u);
+    EXPECT_EQ(Ui.Messages[1].Text, "first");
 }
 
 } // namespace
