@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/ProjectScaling.h"
+#include "platform/PictureFormat.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +21,6 @@ enum class CliCommand {
     Sweep,
     SelfTest
 };
-
-enum class PictureFormat { Png, Svg, Pdf };
 
 // One --scale of a sweep: a field and the factors to multiply it by.
 struct ScaleRequest {
@@ -63,9 +62,6 @@ struct CliArgs {
     int Width = 1000;
     int Height = 1000;
 };
-
-// The largest picture side --size accepts, in pixels.
-inline constexpr int MaxPictureSide = 8000;
 
 // The format an output file's extension names (.png, .svg, .pdf, any case).
 std::optional<PictureFormat> PictureFormatOf(const std::string& Path);

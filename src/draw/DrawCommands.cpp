@@ -1,10 +1,10 @@
 #include "draw/DrawCommands.h"
 
 #include "cli/CalculatedProject.h"
-#include "draw/DrawingFiles.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "platform/qt/OffscreenGui.h"
+#include "platform/qt/PictureFiles.h"
 #include "plots/PlotMappings.h"
 #include "plots/PlotPictures.h"
 #include "plots/PlotReadouts.h"

@@ -15,6 +15,19 @@ enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
+// Where an export goes: the path, and the filter it was saved under
+// (numbered from 0 in the order offered).
+struct ExportTarget {
+    std::string Path;
+    int Filter = 0;
+};
+
+// A picture's size in pixels.
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+};
+
 // Draws one picture or one print job on the surface it is given.
 using DrawJob = std::function<void(DrawSurface&)>;
 
@@ -36,6 +49,17 @@ class UiServices {
     virtual std::optional<std::string> AskSaveFileName(const std::string& Title,
                                                        const std::string& Filter,
                                                        const std::string& Suggested) = 0;
+
+    // The save dialog of an export: the filters of Filter (as above) with the
+    // one numbered Selected chosen, starting at Suggested (a folder and a
+    // file name). A name without an extension of the filters gets the chosen
+    // one's; one with another filter's extension is saved under that filter.
+    // Asks before replacing a file.
+    virtual std::optional<ExportTarget> AskExportFileName(const std::string& Title,
+                                                          const std::string& Filter, int Selected,
+                                                          const std::string& Suggested) = 0;
+    // The size of an exported picture, Default offered; nothing when cancelled.
+    virtual std::optional<PixelSize> AskPictureSize(PixelSize Default) = 0;
 
     virtual void SetClipboardText(const std::string& Text) = 0;
     virtual std::string ClipboardText() = 0;

@@ -12,6 +12,7 @@
 #include "shell/AboutBox.h"
 #include "shell/CopyPrintCommands.h"
 #include "shell/ExitCommands.h"
+#include "shell/ExportCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/PictureButton.h"
 #include "shell/ResultCommands.h"
@@ -168,6 +169,7 @@ void MainWindow::ConnectCommands() {
     Bind(CopyAction, [this] { Command::Copy(W, Ui, *this); });
     Bind(PrintAction, [this] { Command::Print(W, Ui); });
     Bind(Menu.PrintPreview, [this] { Command::PrintPreview(W, Ui); });
+    Bind(Menu.Export, [this] { Command::Export(W, Ui, *this); });
     // The print button's context menu offers the preview too.
     Strip->Button(PrintButton)->setContextMenuPolicy(Qt::ActionsContextMenu);
     Strip->Button(PrintButton)->addAction(Menu.PrintPreview);

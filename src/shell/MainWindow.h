@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow, public ShellWindows {
     void CloseResult(ResultWindow Window) override;
     void LayOutResult(ResultWindow Window) override;
     PictureSize ResultPictureSize(ResultWindow Window) override;
+    double ScreenPixelRatio() const override { return devicePixelRatioF(); }
     void ApplyViewMode(const ViewModeLayout& Layout) override;
     void SetCaption(const std::string& Caption) override;
     void ShowRecentFiles(const RecentFileList& Files) override;

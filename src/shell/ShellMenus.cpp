@@ -54,6 +54,7 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.Summary = NewItem(M.View, "Hydraulic &Summary", "Summary");
     M.View->addSeparator();
     M.PrintPreview = NewItem(M.View, "Print Pre&view…", "PrintPreview");
+    M.Export = NewItem(M.View, "&Export…", "Export", QKeySequence(Qt::CTRL | Qt::Key_E));
 
     M.Window = NewMenu(Bar, "&Window", "WindowMenu");
     M.Tile = NewItem(M.Window, "&Tile", "Tile");

@@ -14,7 +14,7 @@ namespace fluvix {
 // RatTab, RatPlot, ProfTab, ProfPlot, Summary, HelpCon, HelpSer, SelfTest, About). The
 // separator sep6 and the recent-file items start hidden. Below the views,
 // the View menu offers what acts on the current view beyond Copy and Print
-// (PrintPreview), since the File menu is closed in results mode. The
+// (PrintPreview, Export), since the File menu is closed in results mode. The
 // "&Window" menu (WindowMenu) before Help holds Tile and Cascade and a
 // separator, below which the main window lists its open windows.
 struct ShellMenus {
@@ -38,6 +38,7 @@ struct ShellMenus {
     QAction* ProfPlot = nullptr;
     QAction* Summary = nullptr;
     QAction* PrintPreview = nullptr;
+    QAction* Export = nullptr;
     QAction* Tile = nullptr;
     QAction* Cascade = nullptr;
     QAction* HelpCon = nullptr;
@@ -47,7 +48,7 @@ struct ShellMenus {
 };
 
 // Builds the menus into Bar, with the standard shortcuts where nothing
-// conflicts: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, F5 and F1.
+// conflicts: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, F5, Ctrl+E and F1.
 ShellMenus BuildShellMenus(QMenuBar& Bar);
 
 } // namespace fluvix

@@ -44,6 +44,8 @@ class ShellWindows {
     virtual void LayOutResult(ResultWindow Window) = 0;
     // The size of a plot window's picture, for the clipboard.
     virtual PictureSize ResultPictureSize(ResultWindow Window) = 0;
+    // Device pixels per device-independent pixel of the main window's screen.
+    virtual double ScreenPixelRatio() const = 0;
 
     virtual void ApplyViewMode(const ViewModeLayout& Layout) = 0;
     virtual void SetCaption(const std::string& Caption) = 0;

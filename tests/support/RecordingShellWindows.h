@@ -21,6 +21,7 @@ class RecordingShellWindows : public ShellWindows {
     void CloseResult(ResultWindow Window) override;
     void LayOutResult(ResultWindow Window) override;
     PictureSize ResultPictureSize(ResultWindow Window) override;
+    double ScreenPixelRatio() const override { return PixelRatio; }
     void ApplyViewMode(const ViewModeLayout& Layout) override;
     void SetCaption(const std::string& Caption) override;
     void ShowRecentFiles(const RecentFileList& Files) override;
@@ -30,6 +31,7 @@ class RecordingShellWindows : public ShellWindows {
     std::string Caption;
     std::optional<RecentFileList> RecentFiles;
     PictureSize PictureOfPlots{640, 480};
+    double PixelRatio = 1;
 };
 
 // "RatingTable", "RatingPlot", "ProfileTable", "ProfilePlot" or "Summary".

@@ -39,6 +39,41 @@ std::optional<std::string> ScriptedUi::AskSaveFileName(const std::string& Title,
     return NextFileAnswer(Title);
 }
 
+std::optional<ExportTarget> ScriptedUi::AskExportFileName(const std::string& Title,
+                                                          const std::string& Filter, int Selected,
+                                                          const std::string& Suggested) {
+    ExportDialogs.push_back({Title, Filter, Suggested, Selected});
+    const std::optional<std::string> Path = NextFileAnswer(Title);
+    if (!Path) {
+        return std::nullopt;
+    }
+    // Filter is "Description|*.ext|Description|*.ext".
+    std::vector<std::string> Extensions;
+    for (std::size_t At = Filter.find("|*."); At != std::string::npos;
+         At = Filter.find("|*.", At + 1)) {
+        const std::size_t End = Filter.find('|', At + 1);
+        Extensions.push_back(Filter.substr(At + 2, End == std::string::npos ? End : End - At - 2));
+    }
+    const std::size_t Dot = Path->rfind('.');
+    const std::string Suffix = Dot == std::string::npos ? "" : Path->substr(Dot);
+    for (std::size_t I = 0; I < Extensions.size(); ++I) {
+        if (Extensions[I] == Suffix) {
+            return ExportTarget{*Path, static_cast<int>(I)};
+        }
+    }
+    return ExportTarget{*Path + Extensions.at(static_cast<std::size_t>(Selected)), Selected};
+}
+
+std::optional<PixelSize> ScriptedUi::AskPictureSize(PixelSize Default) {
+    PictureSizesOffered.push_back(Default);
+    if (PictureSizeAnswers.empty()) {
+        return Default;
+    }
+    const std::optional<PixelSize> Answer = PictureSizeAnswers.front();
+    PictureSizeAnswers.pop_front();
+    return Answer;
+}
+
 void ScriptedUi::SetClipboardText(const std::string& Text) {
     Clipboard = Text;
     ClipboardHoldsPicture = false;

@@ -28,6 +28,9 @@ class ScriptedUi : public UiServices {
         FileAnswers.push_back(std::move(Path));
     }
     void AnswerNextPrint(PrintOutcome Outcome) { PrintAnswers.push_back(Outcome); }
+    void AnswerNextPictureSize(std::optional<PixelSize> Size) {
+        PictureSizeAnswers.push_back(Size);
+    }
 
     // UiServices.
     MessageAnswer ShowMessage(const std::string& Text, const std::string& Title, MessageIcon Icon,
@@ -36,6 +39,13 @@ class ScriptedUi : public UiServices {
                                                const std::string& Filter) override;
     std::optional<std::string> AskSaveFileName(const std::string& Title, const std::string& Filter,
                                                const std::string& Suggested) override;
+    // Answers from the file dialog queue as a save dialog would: a path
+    // without an extension of the filters gets the selected one's.
+    std::optional<ExportTarget> AskExportFileName(const std::string& Title,
+                                                  const std::string& Filter, int Selected,
+                                                  const std::string& Suggested) override;
+    // Answers from its queue; unscripted, OK on the size offered.
+    std::optional<PixelSize> AskPictureSize(PixelSize Default) override;
     void SetClipboardText(const std::string& Text) override;
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;
@@ -54,6 +64,12 @@ class ScriptedUi : public UiServices {
     // What was asked and done.
     std::vector<Message> Messages;
     std::vector<std::string> FileDialogTitles;
+    struct ExportDialog {
+        std::string Title, Filter, Suggested;
+        int Selected = 0;
+    };
+    std::vector<ExportDialog> ExportDialogs;
+    std::vector<PixelSize> PictureSizesOffered;
     std::string Clipboard;
     bool ClipboardHoldsPicture = false;
     int PictureWidth = 0, PictureHeight = 0;
@@ -71,6 +87,7 @@ class ScriptedUi : public UiServices {
     std::deque<MessageAnswer> MessageAnswers;
     std::deque<std::optional<std::string>> FileAnswers;
     std::deque<PrintOutcome> PrintAnswers;
+    std::deque<std::optional<PixelSize>> PictureSizeAnswers;
 
     std::optional<std::string> NextFileAnswer(const std::string& Title);
 };

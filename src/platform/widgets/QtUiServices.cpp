@@ -5,6 +5,7 @@
 #include "platform/qt/QtSurface.h"
 #include "platform/widgets/FileFilters.h"
 #include "platform/widgets/PdfFilePrint.h"
+#include "platform/widgets/PictureSizeDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace fluvix {
 namespace {
@@ -168,6 +171,28 @@ std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& Titl
         return std::nullopt;
     }
     return Chosen(Dialog.selectedFiles().front());
+}
+
+std::optional<ExportTarget> QtUiServices::AskExportFileName(const std::string& Title,
+                                                            const std::string& Filter, int Selected,
+                                                            const std::string& Suggested) {
+    SaveDialog Dialog(Window, ToQt(Title), ToQt(Suggested), QtFilter(Filter));
+    const QStringList Filters = Dialog.nameFilters();
+    Dialog.selectNameFilter(Filters.value(Selected));
+    Dialog.setDefaultSuffix(FilterExtension(Filters.value(Selected)));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const int Chosen = static_cast<int>(Filters.indexOf(Dialog.selectedNameFilter()));
+    return ResolveExportTarget(Dialog.selectedFiles().front(), Filters, std::max(0, Chosen));
+}
+
+std::optional<PixelSize> QtUiServices::AskPictureSize(PixelSize Default) {
+    PictureSizeDialog Dialog(Default, Window);
+    if (Dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Dialog.Size();
 }
 
 void QtUiServices::SetClipboardText(const std::string& Text) {

@@ -47,6 +47,10 @@ class QtUiServices : public UiServices {
                                                const std::string& Filter) override;
     std::optional<std::string> AskSaveFileName(const std::string& Title, const std::string& Filter,
                                                const std::string& Suggested) override;
+    std::optional<ExportTarget> AskExportFileName(const std::string& Title,
+                                                  const std::string& Filter, int Selected,
+                                                  const std::string& Suggested) override;
+    std::optional<PixelSize> AskPictureSize(PixelSize Default) override;
     void SetClipboardText(const std::string& Text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;

@@ -4,6 +4,7 @@
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/widgets/FileFilters.h"
+#include "platform/widgets/PictureSizeDialog.h"
 #include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -293,6 +295,51 @@ TEST_F(QtUiServicesTest, SaveDialogOffersProjectsFirstAndAddsTheirExtension) {
         ASSERT_TRUE(Path.has_value());
         EXPECT_EQ(QString::fromStdString(*Path), Folder.filePath(C.Saved));
     }
+}
+
+TEST_F(QtUiServicesTest, ExportDialogOffersTheFormatAskedAndSavesUnderTheExtensionTyped) {
+    const std::string Pictures = "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg";
+    struct Case {
+        const char* Typed;
+        int Selected;
+        const char* Saved;
+        int Filter;
+    };
+    const std::vector<Case> Cases = {
+        {"plot", 1, "plot.svg", 1},
+        {"plot.png", 1, "plot.png", 0},
+        {"plot.SVG", 0, "plot.SVG", 1},
+        {"plot.v2", 0, "plot.v2.png", 0},
+    };
+    QtUiServices Ui(nullptr, TemporaryStore());
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        QString Offered;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Offered = Dialog->selectedNameFilter();
+            Dialog->selectFile(Folder.filePath(C.Typed));
+            QMetaObject::invokeMethod(Dialog, "accept");
+        });
+        const auto Target = Ui.AskExportFileName("Export", Pictures, C.Selected, "");
+        EXPECT_EQ(Offered, C.Selected == 0 ? "PNG picture (*.png)" : "SVG picture (*.svg)");
+        ASSERT_TRUE(Target.has_value());
+        EXPECT_EQ(QString::fromStdString(Target->Path), Folder.filePath(C.Saved));
+        EXPECT_EQ(Target->Filter, C.Filter);
+    }
+}
+
+TEST(PictureSizeDialog, OffersTheSizeAndKeepsEachSideInRange) {
+    PictureSizeDialog Dialog({1203, 9000});
+    auto* Width = Dialog.findChild<QSpinBox*>("Width");
+    auto* Height = Dialog.findChild<QSpinBox*>("Height");
+    ASSERT_NE(Width, nullptr);
+    ASSERT_NE(Height, nullptr);
+    EXPECT_EQ(Dialog.Size().Width, 1203);
+    EXPECT_EQ(Dialog.Size().Height, 8000);
+    Width->setValue(0);
+    EXPECT_EQ(Dialog.Size().Width, 1);
 }
 
 // Saving over an existing file asks first, about the name with the

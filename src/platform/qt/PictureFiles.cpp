@@ -1,4 +1,4 @@
-#include "draw/DrawingFiles.h"
+#include "platform/qt/PictureFiles.h"
 
 #include "platform/qt/PictureTargets.h"
 #include "platform/qt/QtSurface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CliArgs.h"
+#include "platform/PictureFormat.h"
 
 #include <functional>
 #include <string>

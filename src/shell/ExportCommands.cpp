@@ -1,0 +1,142 @@
+#include "shell/ExportCommands.h"
+
+#include "model/Messages.h"
+#include "model/Workspace.h"
+#include "platform/UiServices.h"
+#include "platform/qt/PictureFiles.h"
+#include "plots/PlotPictures.h"
+#include "projectfile/SafeFileWrite.h"
+#include "shell/RecentFiles.h"
+#include "shell/ShellWindows.h"
+#include "tables/ProfileTableCsv.h"
+#include "tables/RatingTableCsv.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace fluvix::Command {
+namespace {
+
+constexpr const char* Title = "Export";
+constexpr const char* TableFilter = "CSV table (*.csv)|*.csv";
+constexpr const char* PictureFilter =
+    "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
+// In the order of PictureFilter.
+constexpr std::array<const char*, 3> PictureExtensions = {"png", "svg", "pdf"};
+constexpr std::array<PictureFormat, 3> PictureFormats = {PictureFormat::Png, PictureFormat::Svg,
+                                                         PictureFormat::Pdf};
+
+std::string Setting(UiServices& Ui, const char* Key) {
+    return Ui.ReadSetting(SettingsApplication, ExportSection, Key).value_or("");
+}
+
+// The remembered folder, else the project's own, with a name from the
+// project's and the view's.
+std::string SuggestedPath(const Workspace& W, UiServices& Ui, const std::string& View) {
+    const std::filesystem::path Project(W.App.FileName);
+    const std::string Name =
+        (Project.empty() ? std::string() : Project.stem().string() + "-") + View;
+    std::filesystem::path Folder(Setting(Ui, ExportFolderKey));
+    if (Folder.empty()) {
+        Folder = Project.parent_path();
+    }
+    return Folder.empty() ? Name : (Folder / Name).string();
+}
+
+int RememberedFormat(UiServices& Ui) {
+    const std::string Format = Setting(Ui, ExportFormatKey);
+    for (std::size_t I = 0; I < PictureExtensions.size(); ++I) {
+        if (Format == PictureExtensions[I]) {
+            return static_cast<int>(I);
+        }
+    }
+    return 0;
+}
+
+void Remember(UiServices& Ui, const std::string& Path) {
+    Ui.WriteSetting(SettingsApplication, ExportSection, ExportFolderKey,
+                    std::filesystem::path(Path).parent_path().string());
+}
+
+void ReportFailure(UiServices& Ui) {
+    Ui.ShowMessage(Msg::WriteFileError, Msg::FileErrorTitle, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+void ExportTable(Workspace& W, UiServices& Ui, bool Rating) {
+    const auto Target = Ui.AskExportFileName(
+        Title, TableFilter, 0, SuggestedPath(W, Ui, Rating ? "rating-table" : "profile-table"));
+    if (!Target) {
+        return;
+    }
+    const std::string Csv =
+        Rating ? RatingTableCsv(W.Project, W.Rating) : ProfileTableCsv(W.Project, W.Profiles);
+    std::string Error;
+    if (!WriteFileSafely(Target->Path, Csv, Error)) {
+        ReportFailure(Ui);
+        return;
+    }
+    Remember(Ui, Target->Path);
+}
+
+void ExportPlot(Workspace& W, UiServices& Ui, ShellWindows& Windows, ResultWindow Window) {
+    const std::string View = Window == ResultWindow::RatingPlot
+                                 ? std::string("rating-curve")
+                                 : "profile-" + std::to_string(W.App.PlotFlow);
+    const auto Target = Ui.AskExportFileName(Title, PictureFilter, RememberedFormat(Ui),
+                                             SuggestedPath(W, Ui, View));
+    if (!Target) {
+        return;
+    }
+    const PictureSize Shown = Windows.ResultPictureSize(Window);
+    const double Ratio = Windows.ScreenPixelRatio();
+    const auto Side = [Ratio](int Pixels) {
+        return std::clamp(static_cast<int>(std::lround(Pixels * Ratio)), 1, MaxPictureSide);
+    };
+    const auto Size = Ui.AskPictureSize({Side(Shown.Width), Side(Shown.Height)});
+    if (!Size) {
+        return;
+    }
+    const auto Filter = static_cast<std::size_t>(Target->Filter);
+    std::string Error;
+    const DrawJob Draw = [&W, Window](DrawSurface& S) {
+        if (Window == ResultWindow::RatingPlot) {
+            DrawRatingPicture(S, W);
+        } else {
+            DrawProfilePicture(S, W, {W.App.PlotFlow});
+        }
+    };
+    if (!WritePictureFile(Target->Path, PictureFormats.at(Filter), Size->Width, Size->Height, Draw,
+                          Error)) {
+        ReportFailure(Ui);
+        return;
+    }
+    Remember(Ui, Target->Path);
+    Ui.WriteSetting(SettingsApplication, ExportSection, ExportFormatKey,
+                    PictureExtensions.at(Filter));
+}
+
+} // namespace
+
+void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    switch (W.App.CurrentView) {
+    case 1:
+        ExportTable(W, Ui, true);
+        break;
+    case 2:
+        ExportPlot(W, Ui, Windows, ResultWindow::RatingPlot);
+        break;
+    case 3:
+        ExportTable(W, Ui, false);
+        break;
+    case 4:
+        ExportPlot(W, Ui, Windows, ResultWindow::ProfilePlot);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace fluvix::Command
