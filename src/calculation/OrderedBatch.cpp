@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -24,18 +25,25 @@ constexpr std::size_t WaitingPerThread = 4;
 // waits on a writer that the system has not scheduled.
 class OrderedSlots {
   public:
-    OrderedSlots(std::size_t Count, std::size_t Window,
+    OrderedSlots(std::size_t Window, const std::function<std::optional<std::string>()>& Inputs,
                  const std::function<void(const TaskOutput&)>& Emit)
-        : Count(Count), Slots(Window), Emit(Emit) {}
+        : Slots(Window), Inputs(Inputs), Emit(Emit) {}
 
-    // The next task to run, once it has a free slot; nothing when all are taken.
-    std::optional<std::size_t> Claim() {
+    // The next task's place in the order and its input, once it has a free
+    // slot; nothing after the last input.
+    std::optional<std::pair<std::size_t, std::string>> Claim() {
         std::unique_lock Lock(Mutex);
-        Room.wait(Lock, [&] { return Next >= Count || Next < Given + Slots.size(); });
-        if (Next >= Count) {
+        Room.wait(Lock, [&] { return Ended || Next < Given + Slots.size(); });
+        std::optional<std::string> Input;
+        if (!Ended) {
+            Input = Inputs();
+            Ended = !Input;
+        }
+        if (Ended) {
+            Room.notify_all();
             return std::nullopt;
         }
-        return Next++;
+        return std::pair(Next++, std::move(*Input));
     }
 
     void Finish(std::size_t I, TaskOutput Output) {
@@ -45,7 +53,7 @@ class OrderedSlots {
             return; // the thread that writes takes it in its turn
         }
         Writing = true;
-        while (Given < Count && Slots[Given % Slots.size()].has_value()) {
+        while (Slots[Given % Slots.size()].has_value()) {
             std::optional<TaskOutput>& Slot = Slots[Given % Slots.size()];
             const TaskOutput Ready = std::move(*Slot);
             Slot.reset();
@@ -62,11 +70,12 @@ class OrderedSlots {
     bool Failed() const { return AnyFailed; }
 
   private:
-    const std::size_t Count;
     std::vector<std::optional<TaskOutput>> Slots;
+    const std::function<std::optional<std::string>()>& Inputs;
     const std::function<void(const TaskOutput&)>& Emit;
     std::size_t Next = 0;
     std::size_t Given = 0;
+    bool Ended = false;
     bool Writing = false;
     bool AnyFailed = false;
     std::mutex Mutex;
@@ -83,16 +92,15 @@ int AvailableCores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-bool RunOrderedBatch(std::size_t Count, int Jobs,
-                     const std::function<TaskOutput(Workspace&, std::size_t)>& Task,
+bool RunOrderedBatch(int Jobs, const std::function<std::optional<std::string>()>& Next,
+                     const std::function<TaskOutput(Workspace&, const std::string&)>& Task,
                      const std::function<void(const TaskOutput&)>& Emit) {
-    const std::size_t Threads = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Jobs, 1)),
-                                                        1, std::max<std::size_t>(Count, 1));
-    OrderedSlots Slots(Count, Threads * WaitingPerThread, Emit);
+    const auto Threads = static_cast<std::size_t>(std::max(Jobs, 1));
+    OrderedSlots Slots(Threads * WaitingPerThread, Next, Emit);
     const auto Work = [&] {
         const auto W = std::make_unique<Workspace>();
-        while (const std::optional<std::size_t> I = Slots.Claim()) {
-            Slots.Finish(*I, Task(*W, *I));
+        while (const auto Claimed = Slots.Claim()) {
+            Slots.Finish(Claimed->first, Task(*W, Claimed->second));
         }
     };
     {

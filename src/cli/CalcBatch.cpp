@@ -29,38 +29,41 @@ TaskOutput CalcTask(Workspace& W, const std::string& Path, bool Json) {
 
 } // namespace
 
-std::vector<std::string> ReadProjectList(std::istream& In) {
-    std::vector<std::string> Paths;
+std::optional<std::string> NextListedPath(std::istream& In) {
     std::string Line;
     while (std::getline(In, Line)) {
         if (!Line.empty() && Line.back() == '\r') {
             Line.pop_back();
         }
         if (!Line.empty()) {
-            Paths.push_back(Line);
+            return Line;
         }
     }
-    return Paths;
+    return std::nullopt;
 }
 
 int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, std::ostream& Err) {
-    std::vector<std::string> Paths = Args.Projects;
-    if (Args.FromList) {
-        std::ifstream File;
-        if (Args.From != "-") {
-            File.open(Args.From, std::ios::binary);
-            if (!File) {
-                Err << "fluvix-cli: " << Args.From
-                    << ": cannot read the list of projects: " << std::strerror(errno) << '\n';
-                return 1;
-            }
+    std::ifstream File;
+    if (Args.FromList && Args.From != "-") {
+        File.open(Args.From, std::ios::binary);
+        if (!File) {
+            Err << "fluvix-cli: " << Args.From
+                << ": cannot read the list of projects: " << std::strerror(errno) << '\n';
+            return 1;
         }
-        const std::vector<std::string> Listed = ReadProjectList(Args.From == "-" ? StdIn : File);
-        Paths.insert(Paths.end(), Listed.begin(), Listed.end());
     }
+    std::istream& List = Args.From == "-" ? StdIn : File;
+    // The projects named, then those listed, read as they are taken.
+    std::size_t Named = 0;
+    const auto Next = [&]() -> std::optional<std::string> {
+        if (Named < Args.Projects.size()) {
+            return Args.Projects[Named++];
+        }
+        return Args.FromList ? NextListedPath(List) : std::nullopt;
+    };
     const bool AnyFailed = RunOrderedBatch(
-        Paths.size(), Args.Jobs.value_or(AvailableCores()),
-        [&](Workspace& W, std::size_t I) { return CalcTask(W, Paths[I], Args.Json); },
+        Args.Jobs.value_or(AvailableCores()), Next,
+        [&](Workspace& W, const std::string& Path) { return CalcTask(W, Path, Args.Json); },
         [&](const TaskOutput& Task) {
             Out.write(Task.Out.data(), static_cast<std::streamsize>(Task.Out.size()));
             if (!Task.Err.empty()) {

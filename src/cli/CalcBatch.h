@@ -3,15 +3,15 @@
 #include "cli/CliArgs.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace fluvix {
 
-// The paths of a project list: one a line, a carriage return before the line
-// feed dropped, empty lines skipped.
-std::vector<std::string> ReadProjectList(std::istream& In);
+// The next path of a project list: one a line, a carriage return before the
+// line feed dropped, empty lines skipped; nothing at the end.
+std::optional<std::string> NextListedPath(std::istream& In);
 
 // `fluvix-cli calc` of several projects (Args.Batch): each project's report
 // in the order given, as JSON Lines with "File" first or as text after a line
