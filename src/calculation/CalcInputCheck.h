@@ -7,10 +7,12 @@ namespace fluvix {
 
 struct ProjectData;
 
-// The ranges the resistance laws need, checked before anything is computed:
-// a positive roughness for every subsection that can carry water, a slope
-// that is not negative, and at least two points of a user-defined section.
-// Returns the message of the first entry out of range.
+// The ranges the calculation needs, checked before anything is computed: at
+// least two points of a user-defined section, no negative width and no
+// overbank floor below the main channel's bed in the other shapes, a positive
+// roughness for every subsection that can carry water, a positive slope and
+// a positive discharge in every flow row. Returns the message of the first
+// entry out of range.
 std::optional<std::string> CheckCalcInputs(const ProjectData& Project);
 
 } // namespace fluvix

@@ -110,7 +110,19 @@ inline constexpr const char* MainRoughNotPositive =
     "Entry for Main Channel Roughness must be greater than 0";
 inline constexpr const char* RightRoughNotPositive =
     "Entry for Right Overbank Roughness must be greater than 0";
-inline constexpr const char* SlopeNegative = "Entry for Channel Slope must not be negative";
+inline constexpr const char* SlopeNotPositive = "Entry for Channel Slope must be greater than zero";
+inline constexpr const char* LeftWidthNegative =
+    "Entry for Left Overbank Width must not be negative";
+inline constexpr const char* MainWidthNegative =
+    "Entry for Main Channel Width must not be negative";
+inline constexpr const char* RightWidthNegative =
+    "Entry for Right Overbank Width must not be negative";
+inline constexpr const char* LeftElevBelowMain =
+    "Entry for Left Overbank Elevation must not be below the Main Channel Elevation";
+inline constexpr const char* RightElevBelowMain =
+    "Entry for Right Overbank Elevation must not be below the Main Channel Elevation";
+// A used flow row: the boundary dialog's row start, the row number after a blank, this end.
+inline constexpr const char* RowNotPositive = " must be greater than 0";
 inline constexpr const char* TooFewPoints =
     "Entry for User Defined Geometry must have at least 2 points";
 

@@ -5,6 +5,8 @@
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace fluvix {
@@ -29,12 +31,30 @@ bool ReadBox(const std::string& Text, double& Field, AppState& App, const char* 
     return true;
 }
 
+// The slope with six decimals, unless they would change it: then with the
+// fewest digits that read back as the stored value, so that a slope shown
+// and read again is never changed (4e-7 would otherwise come back as 0).
+std::string SlopeBoxText(double Slope) {
+    std::string Text = FormatFixed(Slope, 6);
+    if (ReadNumber(Text) == Slope) {
+        return Text;
+    }
+    // Plain digits down to a billionth; beyond that the exponent form is shorter.
+    if (std::fabs(Slope) < 1e-9) {
+        return RoundTripText(Slope);
+    }
+    char Buffer[64];
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Slope, std::chars_format::fixed);
+    return std::string(Buffer, Result.ptr);
+}
+
 } // namespace
 
 void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form) {
     Form.TProjectDescription = Project.Description;
     Form.ChannelShapeOption = static_cast<int>(Project.Shape) - 1;
-    Form.TCSlope = BoxText(Project.ChannelSlope, 6);
+    Form.TCSlope = SlopeBoxText(Project.ChannelSlope);
     Form.TMaxDepth = BoxText(Project.MaxDepth, 2);
     Form.TDepthInc = BoxText(Project.DepthInc, 2);
 }

@@ -18,8 +18,10 @@ struct ProjectFormFields {
     std::string TDepthInc;
 };
 
-// Writes ProjectData into the form: a stored 0 shows as an empty box, the
-// slope with six decimals, maximum depth and increment with two.
+// Writes ProjectData into the form: maximum depth and increment with two
+// decimals, a stored 0 as an empty box; the slope with six decimals, 0
+// included, or with the digits that give the stored slope back where six
+// decimals would change it.
 void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form);
 
 // Converts the form's entries in order, storing each at once; the first

@@ -20,6 +20,8 @@ ProjectData Rectangle() {
     P.LeftWidth = 12, P.MainWidth = 6, P.RightWidth = 18;
     P.LeftElev = 101.55, P.MainElev = 100, P.RightElev = 101.85;
     P.ChannelSlope = 0.0008;
+    P.FlowCount = 2;
+    P.Discharge[1] = 12, P.Discharge[2] = 30;
     return P;
 }
 
@@ -52,7 +54,7 @@ struct CheckCase {
     const char* Message; // nullptr: the project passes
 };
 
-TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
+TEST(CheckCalcInputs, RefusesWhatTheCalculationCannotUse) {
     const CheckCase Cases[] = {
         // Compound rectangle.
         {"rectangle in range", Rectangle, [](ProjectData&) {}, nullptr},
@@ -63,7 +65,17 @@ TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
          },
          nullptr},
         {"negative overbank width without roughness", Rectangle,
-         [](ProjectData& P) { P.LeftWidth = -3, P.LeftRough = 0; }, nullptr},
+         [](ProjectData& P) { P.LeftWidth = -3, P.LeftRough = 0; }, Msg::LeftWidthNegative},
+        {"negative main channel width", Rectangle, [](ProjectData& P) { P.MainWidth = -6; },
+         Msg::MainWidthNegative},
+        {"negative right overbank width", Rectangle, [](ProjectData& P) { P.RightWidth = -0.5; },
+         Msg::RightWidthNegative},
+        {"left overbank floor below the bed", Rectangle, [](ProjectData& P) { P.LeftElev = 99.9; },
+         Msg::LeftElevBelowMain},
+        {"right overbank floor below the bed", Rectangle, [](ProjectData& P) { P.RightElev = 98; },
+         Msg::RightElevBelowMain},
+        {"overbank floors level with the bed", Rectangle,
+         [](ProjectData& P) { P.LeftElev = P.RightElev = 100; }, nullptr},
         {"left overbank without roughness", Rectangle, [](ProjectData& P) { P.LeftRough = 0; },
          Msg::LeftRoughNotPositive},
         {"left overbank with negative roughness", Rectangle,
@@ -80,9 +92,19 @@ TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
          [](ProjectData& P) { P.MainRough = -0.028; }, Msg::MainRoughNotPositive},
         {"right overbank without roughness", Rectangle, [](ProjectData& P) { P.RightRough = 0; },
          Msg::RightRoughNotPositive},
-        {"zero slope", Rectangle, [](ProjectData& P) { P.ChannelSlope = 0; }, nullptr},
+        {"zero slope", Rectangle, [](ProjectData& P) { P.ChannelSlope = 0; },
+         Msg::SlopeNotPositive},
         {"adverse slope", Rectangle, [](ProjectData& P) { P.ChannelSlope = -0.0001; },
-         Msg::SlopeNegative},
+         Msg::SlopeNotPositive},
+        {"slope below six decimals", Rectangle, [](ProjectData& P) { P.ChannelSlope = 4e-7; },
+         nullptr},
+        {"second flow without discharge", Rectangle, [](ProjectData& P) { P.Discharge[2] = 0; },
+         "Entry for Discharge #  2 must be greater than 0"},
+        {"negative first discharge", Rectangle, [](ProjectData& P) { P.Discharge[1] = -12; },
+         "Entry for Discharge #  1 must be greater than 0"},
+        {"rows beyond the flows are not used", Rectangle,
+         [](ProjectData& P) { P.Discharge[3] = -1, P.Discharge[4] = 0; }, nullptr},
+        {"no flows", Rectangle, [](ProjectData& P) { P.FlowCount = 0; }, nullptr},
         {"every law needs a positive value", Rectangle,
          [](ProjectData& P) {
              P.RoughType = RoughnessType::Height;
@@ -94,6 +116,13 @@ TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
         {"trapezoid in range", Trapezoid, [](ProjectData&) {}, nullptr},
         {"trapezoid with absent left overbank", Trapezoid,
          [](ProjectData& P) { P.LeftWidth = 0, P.LeftRough = 0; }, nullptr},
+        // The trapezoidal dialog keeps the elevation of an overbank it removes.
+        {"trapezoid absent overbank with a floor below the bed", Trapezoid,
+         [](ProjectData& P) { P.RightWidth = 0, P.RightElev = 90; }, nullptr},
+        {"trapezoid negative left width", Trapezoid, [](ProjectData& P) { P.LeftWidth = -12; },
+         Msg::LeftWidthNegative},
+        {"trapezoid right overbank floor below the bed", Trapezoid,
+         [](ProjectData& P) { P.RightElev = 99.5; }, Msg::RightElevBelowMain},
         {"trapezoid right overbank without roughness", Trapezoid,
          [](ProjectData& P) { P.RightRough = 0; }, Msg::RightRoughNotPositive},
         {"trapezoid main channel without roughness", Trapezoid,
@@ -125,7 +154,11 @@ TEST(CheckCalcInputs, RefusesWhatTheResistanceLawsCannotUse) {
         {"one point", Natural, [](ProjectData& P) { P.PointCount = 1; }, Msg::TooFewPoints},
         {"no points", Natural, [](ProjectData& P) { P.PointCount = 0; }, Msg::TooFewPoints},
         {"adverse slope of a natural section", Natural,
-         [](ProjectData& P) { P.ChannelSlope = -0.002; }, Msg::SlopeNegative},
+         [](ProjectData& P) { P.ChannelSlope = -0.002; }, Msg::SlopeNotPositive},
+        {"natural section ignores the rectangular widths", Natural,
+         [](ProjectData& P) { P.LeftWidth = P.MainWidth = -1, P.LeftElev = 0; }, nullptr},
+        {"natural section without discharge", Natural, [](ProjectData& P) { P.Discharge[1] = 0; },
+         "Entry for Discharge #  1 must be greater than 0"},
     };
     for (const CheckCase& Case : Cases) {
         ProjectData P = Case.Base();

@@ -113,7 +113,17 @@ TEST_F(CliRun, RefusedProjectsSayWhyAndWriteNothing) {
         {"main roughness 0", WriteProject("r0.fvx", Make("0,0,0,0", "0.001")),
          "Entry for Main Channel Roughness must be greater than 0"},
         {"negative slope", WriteProject("s.fvx", Make("0,0.02,0,0", "-0.001")),
-         "Entry for Channel Slope must not be negative"},
+         "Entry for Channel Slope must be greater than zero"},
+        {"slope 0", WriteProject("s0.fvx", Make("0,0.02,0,0", "0")),
+         "Entry for Channel Slope must be greater than zero"},
+        {"discharge 0",
+         WriteProject("q0.fvx",
+                      "\"rectangle\",1\n0,0.02,0,0\n0,6,0\n0,10,0\n2,0.1,0.001,1\n0,11\n"),
+         "Entry for Discharge #  1 must be greater than 0"},
+        {"negative main width",
+         WriteProject("w.fvx",
+                      "\"rectangle\",1\n0,0.02,0,0\n0,-6,0\n0,10,0\n2,0.1,0.001,1\n3,11\n"),
+         "Entry for Main Channel Width must not be negative"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);

@@ -148,7 +148,7 @@ TEST_F(SweepRun, AnInvalidFactorGivesAnErrorRowAndTheSweepGoesOn) {
     const JsonValue& Error = Rows[Flows];
     ASSERT_EQ(Error.Members.size(), 2u);
     EXPECT_EQ(Error.Find("slope")->Number, -1);
-    EXPECT_EQ(Error.Find("Error")->Text, "Entry for Channel Slope must not be negative");
+    EXPECT_EQ(Error.Find("Error")->Text, "Entry for Channel Slope must be greater than zero");
     EXPECT_EQ(Rows.back().Find("slope")->Number, 2);
     EXPECT_EQ(Rows.back().Find("NormalDepth")->Number,
               ValidRows.back().Find("NormalDepth")->Number);

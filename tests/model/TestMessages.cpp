@@ -28,6 +28,7 @@ TEST(Messages, SayTheirTextsLetterForLetter) {
         {Msg::BadMaxDepth, "Entry for Maximum Depth is not a number"},
         {Msg::BadDepthInc, "Entry for Depth Increment is not a number"},
         {Msg::BadSlope, "Entry for Channel Slope is not a number"},
+        {Msg::SlopeNotPositive, "Entry for Channel Slope must be greater than zero"},
         {Msg::PropErrorTitle, "Prop Error"},
         {Msg::PropSizingError, "Error during sizing"},
         {Msg::PropFillingError, "Error during filling"},

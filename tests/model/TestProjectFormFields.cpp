@@ -35,16 +35,21 @@ TEST(FillProjectForm, ShowsDepthsWithTwoDecimalsAndZeroAsAnEmptyBox) {
     }
 }
 
-TEST(FillProjectForm, ShowsTheSlopeWithSixDecimals) {
+TEST(FillProjectForm, ShowsTheSlopeWithSixDecimalsUnlessThatChangesIt) {
     const FillCase Cases[] = {
         {0.0008, "0.000800"},
         {0.02, "0.020000"},
-        {0.00012345678, "0.000123"},
-        {5e-7, "0.000001"},
-        {1e-7, "0.000000"},
         {-0.001, "-0.001000"},
         {1, "1.000000"},
-        {0, ""},
+        {0, "0.000000"},
+        {-0.0, "0.000000"},
+        // Six decimals would change these: the digits that give them back.
+        {0.00012345678, "0.00012345678"},
+        {5e-7, "0.0000005"},
+        {4e-7, "0.0000004"},
+        {1.4e-6, "0.0000014"},
+        {0.0008 + 1e-18, "0.000800000000000001"},
+        {3e-12, "3e-12"},
     };
     for (const FillCase& Case : Cases) {
         ProjectData P;
@@ -203,23 +208,23 @@ TEST(ProjectFormRoundTrip, NewProjectAsksForTheMaximumDepthFirst) {
     FillProjectForm(P, Form);
     EXPECT_EQ(Form.TMaxDepth, "");
     EXPECT_EQ(Form.TDepthInc, "");
-    EXPECT_EQ(Form.TCSlope, "");
+    EXPECT_EQ(Form.TCSlope, "0.000000");
     ReadProjectForm(Form, P, App);
     EXPECT_EQ(App.InputError, 1);
     EXPECT_EQ(App.ErrorMessage, Msg::BadMaxDepth);
 }
 
-TEST(ProjectFormRoundTrip, RoundsDepthsToTwoDecimalsAndTheSlopeToSix) {
+TEST(ProjectFormRoundTrip, RoundsDepthsToTwoDecimalsAndKeepsTheSlope) {
     struct RoundCase {
         double MaxDepth, DepthInc, Slope;
         double ReadMaxDepth, ReadDepthInc, ReadSlope;
     };
     const RoundCase Cases[] = {
         {7.777, 0.0333, 0.0005, 7.78, 0.03, 0.0005},
-        {2.125, 0.125, 0.00012345678, 2.13, 0.13, 0.000123},
-        {3, 0.1, 0.0000015, 3, 0.1, 0.000002},
-        // A slope that shows as zeros comes back as 0.
-        {4, 0.25, 1e-7, 4, 0.25, 0},
+        {2.125, 0.125, 0.00012345678, 2.13, 0.13, 0.00012345678},
+        {3, 0.1, 0.0000015, 3, 0.1, 0.0000015},
+        {4, 0.25, 1e-7, 4, 0.25, 1e-7},
+        {4, 0.25, 0, 4, 0.25, 0},
     };
     for (const RoundCase& Case : Cases) {
         ProjectData P;
@@ -237,18 +242,6 @@ TEST(ProjectFormRoundTrip, RoundsDepthsToTwoDecimalsAndTheSlopeToSix) {
         EXPECT_EQ(P.DepthInc, Case.ReadDepthInc) << Case.MaxDepth;
         EXPECT_EQ(P.ChannelSlope, Case.ReadSlope) << Case.MaxDepth;
     }
-
-    // Once stored as 0 the slope shows as an empty box, which no longer reads.
-    ProjectData P;
-    AppState App;
-    P.MaxDepth = 4;
-    P.DepthInc = 0.25;
-    P.ChannelSlope = 0;
-    ProjectFormFields Form;
-    FillProjectForm(P, Form);
-    EXPECT_EQ(Form.TCSlope, "");
-    ReadProjectForm(Form, P, App);
-    EXPECT_EQ(App.ErrorMessage, Msg::BadSlope);
 }
 
 } // namespace

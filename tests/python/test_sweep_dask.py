@@ -39,7 +39,7 @@ def test_sweep_on_two_workers_equals_the_cli_sweep(tmp_path):
             capture_output=True, text=True,
         ).stdout
         want = rows(cli)
-        # Slope factor 0 leaves the slope's box empty: those copies are refused.
+        # A slope of 0 is refused: those copies give error rows.
         assert sum(bool(row["Error"]) for row in want) == 2
         got = [
             {k: v for k, v in row.items() if k != "Project"}

@@ -39,9 +39,11 @@ QWidget* NextTabStop(QWidget* Widget) {
 TEST(ProjectForm, FirstStartReportsTheMissingMaximumDepth) {
     ProjectFormFixture F;
     F.Open();
-    for (const char* Name : {"TProjectDescription", "TCSlope", "TMaxDepth", "TDepthInc"}) {
+    for (const char* Name : {"TProjectDescription", "TMaxDepth", "TDepthInc"}) {
         EXPECT_EQ(F.Box(Name)->text(), "") << Name;
     }
+    // A slope of 0 is shown, so that Calculate Results can say it must be greater.
+    EXPECT_EQ(F.Box("TCSlope")->text(), "0.000000");
     EXPECT_TRUE(F.ShapeOption(0)->isChecked());
 
     ReadProjectForm(F.W.Form, F.W.Project, F.W.App);
