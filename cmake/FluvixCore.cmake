@@ -29,6 +29,7 @@ add_library(fluvix_core STATIC
   src/projectfile/AbsolutePath.cpp
   src/calculation/CalcOutcome.cpp
   src/calculation/CalcInputCheck.cpp
+  src/calculation/FiniteResults.cpp
   src/calculation/FormDepthTable.cpp
   src/calculation/Calculation.cpp
   src/calculation/OpenProject.cpp

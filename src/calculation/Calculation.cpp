@@ -1,57 +1,14 @@
 #include "calculation/Calculation.h"
 
 #include "calculation/CalcInputCheck.h"
+#include "calculation/FiniteResults.h"
 #include "calculation/FormDepthTable.h"
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/DepthTable.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 
-#include <cmath>
-
 namespace fluvix {
-namespace {
-
-bool RowFinite(const RatingRow& R) {
-    const double Values[] = {R.Depth,      R.MainArea, R.MainPerim, R.MainTop,   R.RightArea,
-                             R.RightPerim, R.RightTop, R.LeftArea,  R.LeftPerim, R.LeftTop,
-                             R.LeftVel,    R.MainVel,  R.RightVel,  R.LeftQ,     R.MainQ,
-                             R.RightQ,     R.TotalQ};
-    for (double V : Values) {
-        if (!std::isfinite(V)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ResultsFinite(const Workspace& W) {
-    const ProjectData& P = W.Project;
-    if (!std::isfinite(DatumElev(P)) || !std::isfinite(P.MaxDepth) || !std::isfinite(P.DepthInc) ||
-        !std::isfinite(P.ChannelSlope)) {
-        return false;
-    }
-    for (int I = 1; I <= W.Rating.RowCount; ++I) {
-        if (!RowFinite(W.Rating.Rows[I])) {
-            return false;
-        }
-    }
-    const ProfileSet& S = W.Profiles;
-    for (int F = 1; F <= P.FlowCount; ++F) {
-        if (!std::isfinite(P.Discharge[F]) || !std::isfinite(P.TailwaterElev[F]) ||
-            !std::isfinite(S.NormalDepth[F]) || !std::isfinite(S.CriticalDepth[F])) {
-            return false;
-        }
-        for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
-            if (!std::isfinite(S.ProfileSta(Pt, F)) || !std::isfinite(S.ProfileWSElev(Pt, F))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 CalcOutcome CalculateResults(Workspace& W) {
     ReadProjectForm(W.Form, W.Project, W.App);
@@ -71,6 +28,10 @@ CalcOutcome CalculateResults(Workspace& W) {
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::DepthTableFailed);
     }
     ComputeRating(W);
+    if (!RatingFinite(W)) {
+        W.App.ResultsMode = 0;
+        return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);
+    }
     W.App.ProfilesComputed = 0;
     W.App.PlotFlow = 1;
     W.App.RatTabOpen = 1;
@@ -101,6 +62,9 @@ CalcOutcome EnsureProfiles(Workspace& W) {
         }
         StoreProfile(W);
     }
+    if (!ProfilesFinite(W)) {
+        return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);
+    }
     W.App.ProfilesComputed = 1;
     return CalcOutcome::Success();
 }
@@ -112,14 +76,7 @@ CalcOutcome RunBatchCalculation(Workspace& W) {
         return Outcome;
     }
     PrepareRatingTableRows(W);
-    Outcome = EnsureProfiles(W);
-    if (!Outcome.Ok) {
-        return Outcome;
-    }
-    if (!ResultsFinite(W)) {
-        return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);
-    }
-    return Outcome;
+    return EnsureProfiles(W);
 }
 
 } // namespace fluvix

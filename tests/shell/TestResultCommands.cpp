@@ -39,6 +39,32 @@ TEST_F(ShellTest, FailedCalculationStaysInInputModeAndTheNextOneRuns) {
     EXPECT_FALSE(Ui.Busy);
 }
 
+// What the batch tool refuses as not finite, the program refuses alike.
+TEST_F(ShellTest, ACalculationThatIsNotFiniteOpensNoResultWindow) {
+    struct Row {
+        const char* Name;
+        std::function<void()> Edit;
+    };
+    const Row Rows[] = {
+        {"denormal main roughness", [this] { W->Project.MainRough = 1e-320; }},
+        {"denormal left roughness", [this] { W->Project.LeftRough = 1e-320; }},
+        {"maximum depth 1e308", [this] { FormBox("TMaxDepth")->setText("1e308"); }},
+    };
+    for (const Row& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        OpenExample("mill-race-floodplain.fvx");
+        Ui.Messages.clear();
+        R.Edit();
+        Item("CalcRes")->trigger();
+        ASSERT_EQ(Ui.Messages.size(), 1u);
+        EXPECT_EQ(Ui.Messages[0].Text, Msg::NotFinite);
+        EXPECT_EQ(Ui.Messages[0].Title, "Calculation Error");
+        EXPECT_EQ(W->App.ResultsMode, 0);
+        EXPECT_EQ(Main->Result(ResultWindow::RatingTable), nullptr);
+        EXPECT_NE(Main->Form(), nullptr);
+    }
+}
+
 TEST_F(ShellTest, ViewCommandsAndTheWindowInFrontSetTheCurrentView) {
     CalculateExample("mill-race-floodplain.fvx");
     struct Row {
