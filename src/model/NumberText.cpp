@@ -89,18 +89,6 @@ DecimalDigits FifteenDigits(double Value) {
     return Parts;
 }
 
-// Adds one unit in the last place of a string of decimal digits.
-void IncrementDigits(std::string& Digits) {
-    for (auto It = Digits.rbegin(); It != Digits.rend(); ++It) {
-        if (*It != '9') {
-            ++*It;
-            return;
-        }
-        *It = '0';
-    }
-    Digits.insert(Digits.begin(), '1');
-}
-
 std::string ShortestText(double Value, std::chars_format Format) {
     char Buffer[64];
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, Format);
@@ -145,33 +133,66 @@ std::string FormatFixed(double Value, int Decimals) {
         return RoundTripText(Value);
     }
     Decimals = std::clamp(Decimals, 0, 6);
-    const DecimalDigits Parts = FifteenDigits(Value);
-    const int DigitCount = static_cast<int>(Parts.Digits.size());
+    // d.dddddddddddddde+XX: the 15 significant digits printf's "%.14e" gives.
+    char Scientific[32];
+    const char* End = std::to_chars(Scientific, Scientific + sizeof Scientific, Value,
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    const bool Negative = Scientific[0] == '-';
+    const char* Mantissa = Scientific + (Negative ? 1 : 0);
+    char Digits[15];
+    Digits[0] = Mantissa[0];
+    std::copy(Mantissa + 2, Mantissa + 16, Digits + 1);
+    int Exponent = 0;
+    std::from_chars(Mantissa + 18, End, Exponent);
+    if (Mantissa[17] == '-') {
+        Exponent = -Exponent;
+    }
 
-    // Units holds round(|Value| * 10^Decimals) in decimal, computed on the digits.
-    const int Keep = Parts.Exponent + 1 + Decimals;
-    std::string Units;
-    if (Keep >= DigitCount) {
-        Units = Parts.Digits + std::string(static_cast<std::size_t>(Keep - DigitCount), '0');
+    // Units holds round(|Value| * 10^Decimals) in decimal, computed on the
+    // digits, behind a place for the carry that rounding may add in front.
+    // The largest double has 309 digits before the point.
+    char Buffer[320];
+    char* Units = Buffer + 1;
+    const int Keep = Exponent + 1 + Decimals;
+    int Count = 0;
+    if (Keep >= 15) {
+        std::copy(Digits, Digits + 15, Units);
+        std::fill(Units + 15, Units + Keep, '0');
+        Count = Keep;
     } else if (Keep >= 0) {
-        Units = Parts.Digits.substr(0, static_cast<std::size_t>(Keep));
-        if (Parts.Digits[static_cast<std::size_t>(Keep)] >= '5') {
-            IncrementDigits(Units);
+        std::copy(Digits, Digits + Keep, Units);
+        Count = Keep;
+        if (Digits[Keep] >= '5') {
+            int I = Count - 1;
+            for (; I >= 0 && Units[I] == '9'; --I) {
+                Units[I] = '0';
+            }
+            if (I >= 0) {
+                ++Units[I];
+            } else {
+                *--Units = '1';
+                ++Count;
+            }
         }
     }
-    const std::size_t Fraction = static_cast<std::size_t>(Decimals);
-    if (Units.size() < Fraction + 1) {
-        Units.insert(0, Fraction + 1 - Units.size(), '0');
-    }
 
-    const bool IsZero = Units.find_first_not_of('0') == std::string::npos;
-    std::string Text = Parts.Negative && !IsZero ? "-" : "";
-    Text.append(Units, 0, Units.size() - Fraction);
-    if (Fraction > 0) {
-        Text += '.';
-        Text.append(Units, Units.size() - Fraction);
+    // At least one digit before the point; a value that rounds to zero has no sign.
+    const bool IsZero = std::all_of(Units, Units + Count, [](char C) { return C == '0'; });
+    const int Padding = std::max(0, Decimals + 1 - Count);
+    const int Whole = Padding + Count - Decimals;
+    char Text[sizeof Buffer + 2];
+    char* Out = Text;
+    if (Negative && !IsZero) {
+        *Out++ = '-';
     }
-    return Text;
+    for (int I = 0; I < Padding + Count; ++I) {
+        if (I == Whole) {
+            *Out++ = '.';
+        }
+        *Out++ = I < Padding ? '0' : Units[I - Padding];
+    }
+    return std::string(Text, Out);
 }
 
 std::string NumberBoxText(double Value) {
