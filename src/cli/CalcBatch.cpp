@@ -6,6 +6,7 @@
 #include "cli/JsonLines.h"
 #include "insight/JsonReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -61,8 +62,13 @@ int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, st
         }
         return Args.FromList ? NextListedPath(List) : std::nullopt;
     };
+    // No more threads than projects when they are all named.
+    int Jobs = Args.Jobs.value_or(AvailableCores());
+    if (!Args.FromList) {
+        Jobs = std::min(Jobs, static_cast<int>(Args.Projects.size()));
+    }
     const bool AnyFailed = RunOrderedBatch(
-        Args.Jobs.value_or(AvailableCores()), Next,
+        Jobs, Next,
         [&](Workspace& W, const std::string& Path) { return CalcTask(W, Path, Args.Json); },
         [&](const TaskOutput& Task) {
             Out.write(Task.Out.data(), static_cast<std::streamsize>(Task.Out.size()));

@@ -143,8 +143,9 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
         A.From = Value;
     } else if (Name == "--jobs") {
         int Jobs = 0;
-        if (!ParseWhole(Value, Jobs) || Jobs < 1) {
-            Problem = "--jobs needs a number of threads, 1 or more, not '" + Value + "'";
+        if (!ParseWhole(Value, Jobs) || Jobs < 1 || Jobs > MaxJobs) {
+            Problem = "--jobs needs a number of threads, 1 to " + std::to_string(MaxJobs) +
+                      ", not '" + Value + "'";
             return false;
         }
         A.Jobs = Jobs;

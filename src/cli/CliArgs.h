@@ -22,6 +22,9 @@ enum class CliCommand {
     SelfTest
 };
 
+// The most threads --jobs accepts.
+inline constexpr int MaxJobs = 1024;
+
 // One --scale of a sweep: a field and the factors to multiply it by.
 struct ScaleRequest {
     ScaleField Field = ScaleField::Roughness;

@@ -105,8 +105,9 @@ def test_projects_come_from_a_list_file_or_standard_input(tmp_path):
 @pytest.mark.parametrize(
     "args, status, message",
     [
-        (["--jobs", "0"], 2, "--jobs needs a number of threads, 1 or more, not '0'"),
-        (["--jobs", "two"], 2, "--jobs needs a number of threads, 1 or more, not 'two'"),
+        (["--jobs", "0"], 2, "--jobs needs a number of threads, 1 to 1024, not '0'"),
+        (["--jobs", "1025"], 2, "--jobs needs a number of threads, 1 to 1024, not '1025'"),
+        (["--jobs", "two"], 2, "--jobs needs a number of threads, 1 to 1024, not 'two'"),
         (["--from", "-", "--from", "-"], 2, "--from is given twice"),
         (["--from"], 2, "option '--from' needs a value"),
         (["--from", "/nonexistent/list"], 1, "/nonexistent/list: cannot read the list of projects"),
