@@ -21,15 +21,6 @@ inline std::vector<DrawOp> LinesIn(const RecordingSurface& S, PaletteColour Colo
     return Found;
 }
 
-// The texts printed, in order.
-inline std::vector<std::string> TextsOf(const RecordingSurface& S) {
-    std::vector<std::string> Found;
-    for (const DrawOp& Op : S.OfKind(DrawOp::Kind::Text)) {
-        Found.push_back(Op.Text);
-    }
-    return Found;
-}
-
 // The one text op with this text (a default op when it is missing or repeated).
 inline DrawOp OnlyText(const RecordingSurface& S, const std::string& Text) {
     const std::vector<DrawOp> Found = S.TextsEqual(Text);

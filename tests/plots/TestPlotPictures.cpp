@@ -55,11 +55,11 @@ TEST(PlotPictures, EachStartsOnAClearedThousandByThousandPictureInTheScreenFont)
 }
 
 TEST(PlotPictures, ProfileFlowsAreDrawnInTheirOrderOnOnePicture) {
-    std::vector<std::string> Expected = TextsOf(ProfilePicture({3}));
-    const std::vector<std::string> Second = TextsOf(ProfilePicture({1}));
+    std::vector<std::string> Expected = ProfilePicture({3}).Texts();
+    const std::vector<std::string> Second = ProfilePicture({1}).Texts();
     Expected.insert(Expected.end(), Second.begin(), Second.end());
     const RecordingSurface Both = ProfilePicture({3, 1});
-    EXPECT_EQ(TextsOf(Both), Expected);
+    EXPECT_EQ(Both.Texts(), Expected);
     EXPECT_EQ(Both.OfKind(DrawOp::Kind::Clear).size(), 1u);
 }
 

@@ -47,7 +47,7 @@ TEST(DrawSectionPlot, NarrowRectangleWithoutWater) {
 
     EXPECT_EQ(P.ElevAxisMin, 10);
     EXPECT_EQ(P.ElevAxisMax, 11);
-    const std::vector<std::string> Texts = test::TextsOf(S);
+    const std::vector<std::string> Texts = S.Texts();
     EXPECT_EQ(Texts, (std::vector<std::string>{"10", "11", "0", "10", "4", "Left Bank",
                                                "Main Channel", "Right Bank"}));
     // The 10 m station line falls beyond the picture; the extra line is at 4 m.

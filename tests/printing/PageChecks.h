@@ -36,13 +36,4 @@ inline const DrawOp* LineAt(const RecordingSurface& S, double X1, double Y1, dou
     return nullptr;
 }
 
-// The texts drawn, in order.
-inline std::vector<std::string> Texts(const RecordingSurface& S) {
-    std::vector<std::string> Found;
-    for (const DrawOp& Op : S.OfKind(DrawOp::Kind::Text)) {
-        Found.push_back(Op.Text);
-    }
-    return Found;
-}
-
 } // namespace fluvix::test

@@ -15,7 +15,6 @@ using fluvix::SummaryDocument;
 using fluvix::test::DrawOp;
 using fluvix::test::FixedDate;
 using fluvix::test::RecordingSurface;
-using fluvix::test::Texts;
 
 // Flows columns of a name and Flows values, RatingRows rows of eight values.
 SummaryDocument Document(int Flows, int RatingRows, int Warnings) {
@@ -60,7 +59,7 @@ TEST(PrintSummary, EverythingFitsOnePage) {
         RecordingSurface Page;
         Page.SetUserScale(1000, 1000);
         fluvix::PrintSummary(Page, Document(C.Flows, C.RatingRows, C.Warnings), "Reach", FixedDate);
-        const std::vector<std::string> All = Texts(Page);
+        const std::vector<std::string> All = Page.Texts();
         EXPECT_EQ(All.at(0), "Fluvix v1.0 Output for Project :");
         EXPECT_NE(std::find(All.begin(), All.end(), "Hydraulic Summary"), All.end());
         for (const std::string& Needed :

@@ -125,4 +125,14 @@ std::vector<DrawOp> RecordingSurface::TextsEqual(const std::string& Text) const 
     return Found;
 }
 
+std::vector<std::string> RecordingSurface::Texts() const {
+    std::vector<std::string> Found;
+    for (const auto& Op : Ops) {
+        if (Op.Type == DrawOp::Kind::Text) {
+            Found.push_back(Op.Text);
+        }
+    }
+    return Found;
+}
+
 } // namespace fluvix::test

@@ -52,6 +52,8 @@ class RecordingSurface : public DrawSurface {
     std::vector<DrawOp> OfKind(DrawOp::Kind Kind) const;
     // The text ops whose text equals Text.
     std::vector<DrawOp> TextsEqual(const std::string& Text) const;
+    // The texts printed, in order.
+    std::vector<std::string> Texts() const;
 
     std::vector<DrawOp> Ops;
 

@@ -8,10 +8,10 @@
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "support/ScriptedUi.h"
+#include "support/WindowPicture.h"
 
 #include "support/ProjectValues.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,9 +454,11 @@ TEST_F(Dialogs, NoGeometryDialogOpensForAUserDefinedShape) {
     ExpectSameProject(W.Project, Before);
 }
 
-// Writes each dialog, filled from an example, to a PNG beside the test
-// program, so a person can look at it (also under QT_SCALE_FACTOR=2).
-TEST_F(Dialogs, Screenshots) {
+// Each dialog filled from an example, for a person to look at; run at
+// 100 % and at 200 %.
+using DialogPictures = Dialogs;
+
+TEST_F(DialogPictures, WritesEachDialogToAPicture) {
     Load("spillway-chute.fvx");
     TrapChannel Trap(W, Ui);
     Load("mill-race-floodplain.fvx");
@@ -465,12 +467,7 @@ TEST_F(Dialogs, Screenshots) {
     RoughData Rough(W);
     for (QDialog* Dialog : {static_cast<QDialog*>(&Rect), static_cast<QDialog*>(&Trap),
                             static_cast<QDialog*>(&Boundary), static_cast<QDialog*>(&Rough)}) {
-        Dialog->show();
-        const QPixmap Picture = Dialog->grab();
-        const QString Path = QString("%1/%2-x%3.png")
-                                 .arg(QCoreApplication::applicationDirPath(), Dialog->objectName())
-                                 .arg(Picture.devicePixelRatio());
-        EXPECT_TRUE(Picture.save(Path)) << Path.toStdString();
+        test::WritePicture(*Dialog);
         Dialog->hide();
     }
 }
