@@ -128,7 +128,7 @@ BENCHMARK(DrawProfilePlot)->Unit(benchmark::kMillisecond);
 // The profiles of all five flows printed to a PDF in memory: three pages.
 void PrintProfilesToPdf(benchmark::State& State) {
     auto W = CalculatedWorkspace();
-    W->App.CurrentView = 4;
+    W->App.CurrentView = fluvix::ResultWindow::ProfilePlot;
     const fluvix::PrintDate Today{2001, 5, 18};
     for (auto _ : State) {
         QBuffer Pdf;

@@ -35,7 +35,7 @@ CalcOutcome CalculateResults(Workspace& W) {
     W.App.ProfilesComputed = 0;
     W.App.PlotFlow = 1;
     W.App.RatTabOpen = 1;
-    W.App.CurrentView = 1;
+    W.App.CurrentView = ResultWindow::RatingTable;
     return CalcOutcome::Success();
 }
 

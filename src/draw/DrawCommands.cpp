@@ -105,17 +105,17 @@ void DrawPlot(const CliArgs& Args, Workspace& W, DrawSurface& S) {
     }
 }
 
-std::int16_t PrintedView(const std::string& View) {
+ResultWindow PrintedView(const std::string& View) {
     if (View == "rating-table") {
-        return 1;
+        return ResultWindow::RatingTable;
     }
     if (View == "rating-plot") {
-        return 2;
+        return ResultWindow::RatingPlot;
     }
     if (View == "results") {
-        return 3;
+        return ResultWindow::ProfileTable;
     }
-    return 4;
+    return ResultWindow::ProfilePlot;
 }
 
 } // namespace
@@ -146,7 +146,7 @@ int RunPrintCommand(const CliArgs& Args, const std::string& Program, std::ostrea
         return 1;
     }
     W->App.CurrentView = PrintedView(Args.View);
-    if (W->App.CurrentView == 4 && W->Project.FlowCount < 1) {
+    if (W->App.CurrentView == ResultWindow::ProfilePlot && W->Project.FlowCount < 1) {
         Err << Program << ": the project has no flows, so there are no profiles to print\n";
         return 1;
     }

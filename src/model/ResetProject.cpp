@@ -4,7 +4,7 @@ namespace fluvix {
 
 void ResetProject(ProjectData& Project, AppState& App) {
     Project.Description.clear();
-    App.XSPlotSource = 0;
+    App.XSPlotSource = SectionSource::Project;
     Project.Shape = ChannelShape::Rectangular;
     Project.ShapeName = ShapeTitle(ChannelShape::Rectangular);
     Project.LeftRough = Project.MainRough = Project.RightRough = 0;

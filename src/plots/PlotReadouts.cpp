@@ -20,7 +20,7 @@ bool SectionGeometryReady(const ProjectData& D, const AppState& A) {
 }
 
 bool OpenSectionFromProject(PlotState& P, AppState& A, const ProjectData& D) {
-    A.XSPlotSource = 0;
+    A.XSPlotSource = SectionSource::Project;
     if (!SectionGeometryReady(D, A)) {
         return false;
     }
@@ -30,7 +30,7 @@ bool OpenSectionFromProject(PlotState& P, AppState& A, const ProjectData& D) {
 
 bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const ProjectData& D,
                    double X) {
-    A.XSPlotSource = 1;
+    A.XSPlotSource = SectionSource::RatingClick;
     P.SectionRaise = 0;
     const double Q = XToQ(P, X);
     if (!(Q > 0)) {
@@ -46,7 +46,7 @@ bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const Projec
 
 bool ProfileReadout(PlotState& P, AppState& A, const ProfileSet& G, const ProjectData& D,
                     double X) {
-    A.XSPlotSource = 2;
+    A.XSPlotSource = SectionSource::ProfileClick;
     const double Station = XToStation(P, X);
     if (!(Station > 0)) {
         return false;

@@ -12,19 +12,19 @@ namespace fluvix {
 // and trapezoidal by their flags, user-defined with more than one point.
 bool SectionGeometryReady(const ProjectData& D, const AppState& A);
 
-// The project form's "Cross Section Plot" button: XSPlotSource = 0 and, when
-// the geometry is ready, the outline for it. True when the plot opens.
+// The project form's "Cross Section Plot" button: XSPlotSource Project and,
+// when the geometry is ready, the outline for it. True when the plot opens.
 bool OpenSectionFromProject(PlotState& P, AppState& A, const ProjectData& D);
 
 // A click at X on the rating plot (after DrawRatingPlot): picks the discharge
 // there and sets the water surface, top seed and outline for the section
-// plot. XSPlotSource = 1 and SectionRaise = 0 even when nothing opens. True
+// plot. XSPlotSource RatingClick and SectionRaise = 0 even when nothing opens. True
 // when the cross-section plot opens.
 bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const ProjectData& D, double X);
 
 // A click at X on the profile plot of P.DrawnFlow: picks the station there,
 // raises the section by ChannelSlope x station and sets its water surface
-// and outline. XSPlotSource = 2 even when nothing opens. True when the
+// and outline. XSPlotSource ProfileClick even when nothing opens. True when the
 // cross-section plot opens.
 bool ProfileReadout(PlotState& P, AppState& A, const ProfileSet& G, const ProjectData& D, double X);
 

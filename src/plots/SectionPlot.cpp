@@ -41,9 +41,9 @@ void DrawOutline(DrawSurface& S, const PlotState& P, double Raise) {
 // (source 2).
 std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
     std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
-    if (A.XSPlotSource == 1) {
+    if (A.XSPlotSource == SectionSource::RatingClick) {
         Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
-    } else if (A.XSPlotSource == 2) {
+    } else if (A.XSPlotSource == SectionSource::ProfileClick) {
         Text += " at STA: " + FormatFixed(P.ReadoutSta, 0);
     }
     return Text;
@@ -85,7 +85,7 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
 }
 
 void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A) {
-    if (A.XSPlotSource == 0) {
+    if (A.XSPlotSource == SectionSource::Project) {
         DrawSectionPlot(S, P);
     } else {
         DrawSectionWithWater(S, P, A);

@@ -18,7 +18,7 @@ void DrawSectionPlot(DrawSurface& S, PlotState& P);
 void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A);
 
 // What the cross-section window draws when it loads: DrawSectionPlot for
-// XSPlotSource 0, otherwise DrawSectionWithWater; then the axis titles.
+// XSPlotSource Project, otherwise DrawSectionWithWater; then the axis titles.
 void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A);
 
 // The outermost stations where the water at ReadoutWSElev meets the raised

@@ -42,8 +42,11 @@ void PrintProfilePages(DrawSurface& Printer, const Workspace& W, const PrintDate
 } // namespace
 
 void PrintCurrentView(DrawSurface& Printer, Workspace& W, const PrintDate& Today) {
-    switch (W.App.CurrentView) {
-    case 1:
+    if (!W.App.CurrentView) {
+        return;
+    }
+    switch (*W.App.CurrentView) {
+    case ResultWindow::RatingTable:
         SetUpPage(Printer, PageOrientation::Portrait, 1000);
         PrintInputReport(Printer, W.Project, Today);
         Printer.EndDocument();
@@ -51,26 +54,24 @@ void PrintCurrentView(DrawSurface& Printer, Workspace& W, const PrintDate& Today
         PrintRatingTable(Printer, W, Today);
         Printer.EndDocument();
         break;
-    case 2:
+    case ResultWindow::RatingPlot:
         SetUpPage(Printer, PageOrientation::Landscape, 1000);
         PrintRatingPlot(Printer, W, Today);
         Printer.EndDocument();
         break;
-    case 3:
+    case ResultWindow::ProfileTable:
         SetUpPage(Printer, PageOrientation::Landscape, 1000);
         PrintResults(Printer, W, Today);
         Printer.EndDocument();
         break;
-    case 4:
+    case ResultWindow::ProfilePlot:
         PrintProfilePages(Printer, W, Today);
         break;
-    case 5:
+    case ResultWindow::Summary:
         SetUpPage(Printer, PageOrientation::Portrait, 1000);
         PrintSummary(Printer, BuildSummaryDocument(SummarizeHydraulics(W)), W.Project.Description,
                      Today);
         Printer.EndDocument();
-        break;
-    default:
         break;
     }
 }

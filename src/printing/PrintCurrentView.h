@@ -9,10 +9,10 @@ struct Workspace;
 
 // The Print command after the printer dialog: the documents of the current
 // view on Printer, each set up in orientation and user scale and ended.
-// 1 rating table: the input report, then the rating table (two documents);
-// 2 rating curve plot; 3 results and profile tables; 4 the profile plots,
-// two flows a page, each page a document of its own; 5 the hydraulic
-// summary, one portrait page; 0 nothing. With no
+// The rating table view: the input report, then the rating table (two
+// documents); the rating curve plot; the results and profile tables; the
+// profile plots, two flows a page, each page a document of its own; the
+// hydraulic summary, one portrait page; without a view nothing. With no
 // flows the profile plots send nothing.
 void PrintCurrentView(DrawSurface& Printer, Workspace& W, const PrintDate& Today);
 

@@ -42,30 +42,31 @@ void ReportPrintFailure(UiServices& Ui, PrintOutcome Outcome) {
 } // namespace
 
 void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
-    switch (W.App.CurrentView) {
-    case 1:
+    if (!W.App.CurrentView) {
+        return;
+    }
+    switch (*W.App.CurrentView) {
+    case ResultWindow::RatingTable:
         Ui.SetClipboardText(CopyRatingTable(W.Project, W.Rating));
         break;
-    case 2:
+    case ResultWindow::RatingPlot:
         CopyPicture(Ui, Windows, ResultWindow::RatingPlot,
                     [&W](DrawSurface& S) { DrawRatingPicture(S, W); });
         break;
-    case 3:
+    case ResultWindow::ProfileTable:
         Ui.SetClipboardText(CopyProfileTable(W.Project, W.Profiles));
         break;
-    case 4:
+    case ResultWindow::ProfilePlot:
         CopyPicture(Ui, Windows, ResultWindow::ProfilePlot,
                     [&W](DrawSurface& S) { DrawProfilePicture(S, W, {W.App.PlotFlow}); });
         break;
-    case 5: {
+    case ResultWindow::Summary: {
         Ui.SetBusy(true);
         const std::string Text = CopySummary(BuildSummaryDocument(SummarizeHydraulics(W)));
         Ui.SetBusy(false);
         Ui.SetClipboardText(Text);
         break;
     }
-    default:
-        break;
     }
 }
 

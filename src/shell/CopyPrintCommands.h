@@ -8,11 +8,11 @@ class ShellWindows;
 
 namespace Command {
 
-// Puts the current view on the clipboard: the rating table (1) or the profile
-// results and profile table (3) as text, lines ended by a carriage return
-// alone; the rating curve plot (2) or the profile plot of the flow shown (4)
-// as a picture the size of the window's picture; the hydraulic summary (5)
-// as text. CurrentView 0 copies nothing.
+// Puts the current view on the clipboard: the rating table or the profile
+// results and profile table as text, lines ended by a carriage return alone;
+// the rating curve plot or the profile plot of the flow shown as a picture
+// the size of the window's picture; the hydraulic summary as text. Without a
+// current view nothing is copied.
 void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Shows the printer dialog, then prints the documents of the current view on

@@ -121,20 +121,23 @@ void ExportPlot(Workspace& W, UiServices& Ui, ShellWindows& Windows, ResultWindo
 } // namespace
 
 void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
-    switch (W.App.CurrentView) {
-    case 1:
+    if (!W.App.CurrentView) {
+        return;
+    }
+    switch (*W.App.CurrentView) {
+    case ResultWindow::RatingTable:
         ExportTable(W, Ui, true);
         break;
-    case 2:
+    case ResultWindow::RatingPlot:
         ExportPlot(W, Ui, Windows, ResultWindow::RatingPlot);
         break;
-    case 3:
+    case ResultWindow::ProfileTable:
         ExportTable(W, Ui, false);
         break;
-    case 4:
+    case ResultWindow::ProfilePlot:
         ExportPlot(W, Ui, Windows, ResultWindow::ProfilePlot);
         break;
-    default:
+    case ResultWindow::Summary:
         break;
     }
 }

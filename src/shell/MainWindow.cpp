@@ -99,7 +99,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
              {ResultWindow::RatingTable, ResultWindow::RatingPlot, ResultWindow::ProfileTable,
               ResultWindow::ProfilePlot, ResultWindow::Summary}) {
             if (Front != nullptr && Front == FrameOf(Window)) {
-                this->W.App.CurrentView = static_cast<std::int16_t>(Window);
+                this->W.App.CurrentView = Window;
             }
         }
     });

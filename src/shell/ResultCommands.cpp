@@ -36,7 +36,7 @@ void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     Windows.CloseProjectForm();
     SetViewMode(W, Windows, 1);
     W.App.RatTabOpen = 1;
-    W.App.CurrentView = 1;
+    W.App.CurrentView = ResultWindow::RatingTable;
     Windows.ShowResult(ResultWindow::RatingTable);
 }
 
@@ -60,21 +60,21 @@ void BackToInput(Workspace& W, ShellWindows& Windows) {
     SetViewMode(W, Windows, 0);
     Windows.ShowProjectForm();
     A.ResultsMode = 0;
-    A.CurrentView = 0;
+    A.CurrentView.reset();
     A.RatTabOpen = A.RatPlotOpen = A.ProfTabOpen = A.ProfPlotOpen = A.SummaryOpen = 0;
 }
 
 void ViewRatingTable(Workspace& W, ShellWindows& Windows) {
     W.App.RatTabOpen = 1;
     Windows.ShowResult(ResultWindow::RatingTable);
-    W.App.CurrentView = 1;
+    W.App.CurrentView = ResultWindow::RatingTable;
 }
 
 void ViewRatingPlot(Workspace& W, ShellWindows& Windows) {
     W.App.RatPlotOpen = 1;
     Windows.ShowResult(ResultWindow::RatingPlot);
     Windows.DrawResult(ResultWindow::RatingPlot);
-    W.App.CurrentView = 2;
+    W.App.CurrentView = ResultWindow::RatingPlot;
 }
 
 void ViewProfileTable(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
@@ -83,7 +83,7 @@ void ViewProfileTable(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     }
     W.App.ProfTabOpen = 1;
     Windows.ShowResult(ResultWindow::ProfileTable);
-    W.App.CurrentView = 3;
+    W.App.CurrentView = ResultWindow::ProfileTable;
 }
 
 void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
@@ -93,7 +93,7 @@ void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     W.App.ProfPlotOpen = 1;
     Windows.ShowResult(ResultWindow::ProfilePlot);
     Windows.DrawResult(ResultWindow::ProfilePlot);
-    W.App.CurrentView = 4;
+    W.App.CurrentView = ResultWindow::ProfilePlot;
 }
 
 void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
@@ -105,7 +105,7 @@ void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     Ui.SetBusy(true);
     Windows.ShowResult(ResultWindow::Summary);
     Ui.SetBusy(false);
-    W.App.CurrentView = 5;
+    W.App.CurrentView = ResultWindow::Summary;
 }
 
 bool EnsureProfiles(Workspace& W, UiServices& Ui) {

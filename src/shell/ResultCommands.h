@@ -13,7 +13,7 @@ namespace Command {
 // Reads the project form and calculates the depth table and the rating curve
 // (the path the batch tool takes). An input error is shown as its "Input
 // Error" box and the program stays in input mode; otherwise the project form
-// closes, results mode begins and the rating table opens (CurrentView 1).
+// closes, results mode begins and the rating table opens as the current view.
 void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Closes the open result windows (rating table, profile plot, profile table,

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "model/AppState.h"
 #include "shell/RecentFiles.h"
 #include "shell/ViewMode.h"
 
 #include <string>
 
 namespace fluvix {
-
-// The result windows, numbered as CurrentView numbers them.
-enum class ResultWindow {
-    RatingTable = 1,
-    RatingPlot = 2,
-    ProfileTable = 3,
-    ProfilePlot = 4,
-    Summary = 5
-};
 
 // A picture's size in device-independent pixels.
 struct PictureSize {

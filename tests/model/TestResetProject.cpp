@@ -30,11 +30,11 @@ void FillWithUse(ProjectData& P, AppState& App) {
         P.TailwaterElev[I] = 100 + I;
     }
     App.ResultsMode = 1;
-    App.CurrentView = 4;
+    App.CurrentView = ResultWindow::ProfilePlot;
     App.RatTabOpen = App.RatPlotOpen = App.ProfTabOpen = App.ProfPlotOpen = 1;
     App.ProfilesComputed = 1;
     App.PlotFlow = 3;
-    App.XSPlotSource = 2;
+    App.XSPlotSource = SectionSource::ProfileClick;
     App.RectGeometryEntered = App.TrapGeometryEntered = 1;
     App.FileName = "/home/eng/reach.fvx";
     App.InputError = 1;
@@ -92,14 +92,14 @@ TEST(ResetProject, ReturnsToInputModeWithAnUntitledFile) {
     EXPECT_EQ(App.ProfTabOpen, 0);
     EXPECT_EQ(App.ProfPlotOpen, 0);
     EXPECT_EQ(App.PlotFlow, 1);
-    EXPECT_EQ(App.XSPlotSource, 0);
+    EXPECT_EQ(App.XSPlotSource, SectionSource::Project);
     EXPECT_EQ(App.RectGeometryEntered, 0);
     EXPECT_EQ(App.TrapGeometryEntered, 0);
     EXPECT_EQ(App.FileName, "");
     EXPECT_EQ(App.InputError, 0);
     // Left as they were.
     EXPECT_EQ(App.ErrorMessage, "Entry for Channel Slope is not a number");
-    EXPECT_EQ(App.CurrentView, 4);
+    EXPECT_EQ(App.CurrentView, ResultWindow::ProfilePlot);
     EXPECT_EQ(App.ProfilesComputed, 1);
 }
 

@@ -57,17 +57,17 @@ struct Readouts : ::testing::Test {
 };
 
 TEST_F(Readouts, ProjectFormOpensWithWallsSizedByTheLastReadout) {
-    W->App.XSPlotSource = 2;
+    W->App.XSPlotSource = SectionSource::ProfileClick;
     W->Plot.OutlineTopSeed = 14.2;
     EXPECT_TRUE(OpenSectionFromProject(W->Plot, W->App, W->Project));
-    EXPECT_EQ(W->App.XSPlotSource, 0);
+    EXPECT_EQ(W->App.XSPlotSource, SectionSource::Project);
     EXPECT_EQ(W->Plot.Outline.Count, 8);
     EXPECT_EQ(W->Plot.Outline.Elevation[1], 15);
 
     W->App.RectGeometryEntered = 0;
-    W->App.XSPlotSource = 1;
+    W->App.XSPlotSource = SectionSource::RatingClick;
     EXPECT_FALSE(OpenSectionFromProject(W->Plot, W->App, W->Project));
-    EXPECT_EQ(W->App.XSPlotSource, 0);
+    EXPECT_EQ(W->App.XSPlotSource, SectionSource::Project);
 }
 
 // Depths 0, 0.5 and 1 m carrying 0, 2 and 6 cms: a discharge axis to 10 cms.
@@ -94,7 +94,7 @@ TEST_F(RatingReadouts, AClickPicksTheDischargeAndItsWaterSurface) {
     const Row Rows[] = {{480, 4, 10.75}, {900, 10, 11}, {620, 6, 11}};
     for (const Row& R : Rows) {
         EXPECT_TRUE(RatingReadout(W->Plot, W->App, W->Rating, W->Project, R.X)) << R.X;
-        EXPECT_EQ(W->App.XSPlotSource, 1);
+        EXPECT_EQ(W->App.XSPlotSource, SectionSource::RatingClick);
         EXPECT_EQ(W->Plot.SectionRaise, 0);
         EXPECT_NEAR(W->Plot.ReadoutQ, R.Q, 1e-12) << R.X;
         EXPECT_NEAR(W->Plot.ReadoutWSElev, R.WS, 1e-12) << R.X;
@@ -108,7 +108,7 @@ TEST_F(RatingReadouts, AClickOffTheDischargeAxisOpensNothing) {
     for (double X : {150.0, 200.0, 901.0}) {
         W->Plot.ReadoutQ = 3;
         EXPECT_FALSE(RatingReadout(W->Plot, W->App, W->Rating, W->Project, X)) << X;
-        EXPECT_EQ(W->App.XSPlotSource, 1);
+        EXPECT_EQ(W->App.XSPlotSource, SectionSource::RatingClick);
         EXPECT_EQ(W->Plot.SectionRaise, 0);
         EXPECT_EQ(W->Plot.ReadoutQ, 3);
     }
@@ -128,7 +128,7 @@ TEST_F(RatingReadouts, ThePointerReadsWhatAClickWouldPickAndChangesNothing) {
     }
     EXPECT_EQ(W->Plot.ReadoutQ, 3);
     EXPECT_EQ(W->Plot.SectionRaise, 0.3);
-    EXPECT_EQ(W->App.XSPlotSource, 0);
+    EXPECT_EQ(W->App.XSPlotSource, SectionSource::Project);
 }
 
 TEST_F(RatingReadouts, TheSectionShowsTheWaterAndTheLabel) {
@@ -159,7 +159,7 @@ struct ProfileReadouts : Readouts {
 TEST_F(ProfileReadouts, AClickRaisesTheSectionByTheBedSlope) {
     // x 350 is station 300.
     EXPECT_TRUE(ProfileReadout(W->Plot, W->App, W->Profiles, W->Project, 350));
-    EXPECT_EQ(W->App.XSPlotSource, 2);
+    EXPECT_EQ(W->App.XSPlotSource, SectionSource::ProfileClick);
     EXPECT_NEAR(W->Plot.ReadoutSta, 300, 1e-9);
     EXPECT_NEAR(W->Plot.SectionRaise, 0.3, 1e-12);
     EXPECT_NEAR(W->Plot.ReadoutWSElev, 10.8, 1e-12);
@@ -209,10 +209,10 @@ TEST(SectionPointerText, ReadsTheBedUnderThePointerAlongTheOutline) {
 
 TEST_F(ProfileReadouts, AClickAtOrBeyondTheStationWindowOpensNothing) {
     for (double X : {100.0, 200.0, 800.0, 850.0}) {
-        W->App.XSPlotSource = 0;
+        W->App.XSPlotSource = SectionSource::Project;
         W->Plot.SectionRaise = 0.7;
         EXPECT_FALSE(ProfileReadout(W->Plot, W->App, W->Profiles, W->Project, X)) << X;
-        EXPECT_EQ(W->App.XSPlotSource, 2);
+        EXPECT_EQ(W->App.XSPlotSource, SectionSource::ProfileClick);
         EXPECT_EQ(W->Plot.SectionRaise, 0.7);
     }
 }

@@ -127,7 +127,7 @@ TEST(DrawSectionWithWater, WaterLineAndRatingLabel) {
     P.ReadoutWSElev = 8.5;
     P.ReadoutQ = 25;
     AppState A;
-    A.XSPlotSource = 1;
+    A.XSPlotSource = SectionSource::RatingClick;
     RecordingSurface S;
     DrawSectionWithWater(S, P, A);
 
@@ -157,7 +157,7 @@ TEST(DrawSectionWithWater, RaisedSectionFromTheProfile) {
     P.ReadoutWSElev = 9.5;
     P.ReadoutSta = 50;
     AppState A;
-    A.XSPlotSource = 2;
+    A.XSPlotSource = SectionSource::ProfileClick;
     RecordingSurface S;
     DrawSectionWithWater(S, P, A);
 
@@ -187,7 +187,7 @@ TEST(DrawSectionWithWater, WithoutAWetPointOrWidthNoWaterLineIsDrawn) {
         P.ReadoutWSElev = R.Water;
         P.ReadoutQ = 1;
         AppState A;
-        A.XSPlotSource = 1;
+        A.XSPlotSource = SectionSource::RatingClick;
         RecordingSurface S;
         DrawSectionWithWater(S, P, A);
         EXPECT_TRUE(LinesIn(S, PaletteColour::LightBlue, 4).empty()) << R.Name;
@@ -201,7 +201,7 @@ TEST(DrawSectionWindow, ProjectFormOpeningDrawsNoWater) {
     P.Outline = Vee();
     P.ReadoutWSElev = 8.5;
     AppState A;
-    A.XSPlotSource = 0;
+    A.XSPlotSource = SectionSource::Project;
     RecordingSurface S;
     DrawSectionWindow(S, P, A);
     EXPECT_TRUE(LinesIn(S, PaletteColour::LightBlue, 4).empty());
@@ -210,7 +210,8 @@ TEST(DrawSectionWindow, ProjectFormOpeningDrawsNoWater) {
 }
 
 TEST(DrawSectionWindow, AxisTitlesOnABackgroundWithAndWithoutWater) {
-    for (std::int16_t Source : {0, 1, 2}) {
+    for (const SectionSource Source :
+         {SectionSource::Project, SectionSource::RatingClick, SectionSource::ProfileClick}) {
         PlotState P;
         P.Outline = Vee();
         P.ReadoutWSElev = 8.5;
@@ -219,13 +220,13 @@ TEST(DrawSectionWindow, AxisTitlesOnABackgroundWithAndWithoutWater) {
         RecordingSurface S;
         DrawSectionWindow(S, P, A);
         const DrawOp Elevation = OnlyText(S, "Elevation (m)");
-        EXPECT_EQ(Elevation.X1, 10) << Source;
-        EXPECT_EQ(Elevation.Y1, 140) << Source;
+        EXPECT_EQ(Elevation.X1, 10) << static_cast<int>(Source);
+        EXPECT_EQ(Elevation.Y1, 140) << static_cast<int>(Source);
         const DrawOp Station = OnlyText(S, "Station (m)");
-        EXPECT_EQ(Station.X1 + S.TextWidth("Station (m)") / 2, 500) << Source;
-        EXPECT_EQ(Station.Y1 + S.TextHeight("") / 2, 960) << Source;
-        EXPECT_TRUE(test::OnBackground(S, "Elevation (m)")) << Source;
-        EXPECT_TRUE(test::OnBackground(S, "Station (m)")) << Source;
+        EXPECT_EQ(Station.X1 + S.TextWidth("Station (m)") / 2, 500) << static_cast<int>(Source);
+        EXPECT_EQ(Station.Y1 + S.TextHeight("") / 2, 960) << static_cast<int>(Source);
+        EXPECT_TRUE(test::OnBackground(S, "Elevation (m)")) << static_cast<int>(Source);
+        EXPECT_TRUE(test::OnBackground(S, "Station (m)")) << static_cast<int>(Source);
     }
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using fluvix::ResultWindow;
 using fluvix::Workspace;
 using fluvix::test::DrawOp;
 using fluvix::test::FixedDate;
@@ -90,8 +92,8 @@ std::vector<std::string> FlowTitles(const std::vector<DrawOp>& Doc) {
     return Found;
 }
 
-RecordingSurface PrintView(Workspace& W, int View) {
-    W.App.CurrentView = static_cast<std::int16_t>(View);
+RecordingSurface PrintView(Workspace& W, std::optional<ResultWindow> View) {
+    W.App.CurrentView = View;
     RecordingSurface S;
     fluvix::PrintCurrentView(S, W, FixedDate);
     return S;
@@ -99,7 +101,7 @@ RecordingSurface PrintView(Workspace& W, int View) {
 
 TEST(PrintCurrentView, RatingTableViewSendsTheInputReportThenTheTable) {
     auto W = ResultsWorkspace(1);
-    const RecordingSurface S = PrintView(*W, 1);
+    const RecordingSurface S = PrintView(*W, ResultWindow::RatingTable);
     EXPECT_EQ(JobSteps(S), (std::vector<std::string>{"portrait", "scale 1000x1000", "end",
                                                      "portrait", "scale 1000x1000", "end"}));
     const auto Docs = Documents(S);
@@ -110,20 +112,21 @@ TEST(PrintCurrentView, RatingTableViewSendsTheInputReportThenTheTable) {
 }
 
 struct SinglePageCase {
-    int View;
+    ResultWindow View;
     const char* Marker;
 };
 
 TEST(PrintCurrentView, PlotAndProfileTableViewsSendOneLandscapePage) {
-    const SinglePageCase Cases[] = {{2, "Discharge (cms)"}, {3, "Profiles :"}};
+    const SinglePageCase Cases[] = {{ResultWindow::RatingPlot, "Discharge (cms)"},
+                                    {ResultWindow::ProfileTable, "Profiles :"}};
     for (const SinglePageCase& Case : Cases) {
         auto W = ResultsWorkspace(2);
         const RecordingSurface S = PrintView(*W, Case.View);
         EXPECT_EQ(JobSteps(S), (std::vector<std::string>{"landscape", "scale 1000x1000", "end"}))
-            << Case.View;
+            << Case.Marker;
         const auto Docs = Documents(S);
         ASSERT_EQ(Docs.size(), 1u);
-        EXPECT_TRUE(HasText(Docs[0], Case.Marker)) << Case.View;
+        EXPECT_TRUE(HasText(Docs[0], Case.Marker)) << Case.Marker;
     }
 }
 
@@ -143,7 +146,7 @@ TEST(PrintCurrentView, ProfilePlotViewPrintsTwoFlowsAPage) {
     };
     for (const ProfilePagesCase& Case : Cases) {
         auto W = ResultsWorkspace(Case.Flows);
-        const RecordingSurface S = PrintView(*W, 4);
+        const RecordingSurface S = PrintView(*W, ResultWindow::ProfilePlot);
         std::vector<std::string> Steps = {"portrait", "scale 1000x2000"};
         for (std::size_t Page = 0; Page < Case.Pages.size(); ++Page) {
             Steps.insert(Steps.end(), {"end", "scale 1000x2000"});
@@ -161,12 +164,12 @@ TEST(PrintCurrentView, ProfilePlotViewPrintsTwoFlowsAPage) {
 
 TEST(PrintCurrentView, NothingIsSentWithoutAView) {
     auto W = ResultsWorkspace(2);
-    EXPECT_TRUE(PrintView(*W, 0).Ops.empty());
+    EXPECT_TRUE(PrintView(*W, std::nullopt).Ops.empty());
 }
 
 TEST(PrintCurrentView, ProfilePlotViewWithoutFlowsSendsNothing) {
     auto W = ResultsWorkspace(0);
-    EXPECT_TRUE(PrintView(*W, 4).Ops.empty());
+    EXPECT_TRUE(PrintView(*W, ResultWindow::ProfilePlot).Ops.empty());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(ShellTest, FailedCalculationStaysInInputModeAndTheNextOneRuns) {
     Item("CalcRes")->trigger();
     EXPECT_EQ(Ui.Messages.size(), 1u);
     EXPECT_EQ(W->App.ResultsMode, 1);
-    EXPECT_EQ(W->App.CurrentView, 1);
+    EXPECT_EQ(W->App.CurrentView, ResultWindow::RatingTable);
     EXPECT_EQ(W->App.RatTabOpen, 1);
     EXPECT_EQ(W->App.ProfilesComputed, 0);
     EXPECT_EQ(W->App.PlotFlow, 1);
@@ -79,7 +79,7 @@ TEST_F(ShellTest, ViewCommandsAndTheWindowInFrontSetTheCurrentView) {
                         {"RatTab", ResultWindow::RatingTable, "RatTab"}};
     for (const Row& R : Rows) {
         Item(R.Item)->trigger();
-        EXPECT_EQ(W->App.CurrentView, static_cast<int>(R.Window)) << R.Item;
+        EXPECT_EQ(W->App.CurrentView, R.Window) << R.Item;
         QWidget* Window = Main->Result(R.Window);
         ASSERT_NE(Window, nullptr) << R.Item;
         EXPECT_EQ(Window->objectName(), R.Name);
@@ -117,7 +117,7 @@ TEST_F(ShellTest, ViewCommandsAndTheWindowInFrontSetTheCurrentView) {
         SCOPED_TRACE(F.Case);
         F.Bring();
         ASSERT_EQ(Main->Area().activeSubWindow(), Main->Result(F.Window)->parentWidget());
-        EXPECT_EQ(W->App.CurrentView, static_cast<int>(F.Window));
+        EXPECT_EQ(W->App.CurrentView, F.Window);
         Ui.Clipboard.clear();
         Button(CopyButton)->click();
         EXPECT_EQ(Ui.ClipboardHoldsPicture, F.Picture);
@@ -153,7 +153,7 @@ TEST_F(ShellTest, BackToInputClosesEveryResultWindowAndReopensTheForm) {
     }
     Button(RunButton)->click();
     EXPECT_EQ(W->App.ResultsMode, 0);
-    EXPECT_EQ(W->App.CurrentView, 0);
+    EXPECT_FALSE(W->App.CurrentView);
     EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen +
                   W->App.SummaryOpen,
               0);
@@ -175,7 +175,7 @@ TEST_F(ShellTest, WithoutFlowsTheProfileViewsOpenEmpty) {
     Item("CalcRes")->trigger();
     Item("ProfTab")->trigger();
     Item("ProfPlot")->trigger();
-    EXPECT_EQ(W->App.CurrentView, 4);
+    EXPECT_EQ(W->App.CurrentView, ResultWindow::ProfilePlot);
     EXPECT_NE(Main->Result(ResultWindow::ProfilePlot), nullptr);
     EXPECT_TRUE(Ui.Messages.empty());
 }

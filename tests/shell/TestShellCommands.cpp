@@ -60,7 +60,7 @@ TEST_F(ShellCommands, OpenListsTheFileThenCalculateSwapsTheFormForTheRatingTable
     ASSERT_TRUE(Windows.Layout);
     EXPECT_TRUE(Windows.Layout->BackInpt);
     EXPECT_FALSE(Windows.Layout->FileMenu);
-    EXPECT_EQ(W->App.CurrentView, 1);
+    EXPECT_EQ(W->App.CurrentView, ResultWindow::RatingTable);
     EXPECT_EQ(W->App.RatTabOpen, 1);
     EXPECT_FALSE(Ui.Busy);
     EXPECT_TRUE(Ui.Messages.empty());
@@ -85,34 +85,34 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
         const char* Name;
         std::function<void(Workspace&, UiServices&, ShellWindows&)> View;
         Calls Expected;
-        int CurrentView;
+        ResultWindow CurrentView;
         std::int16_t AppState::*Open;
     };
     const Row Rows[] = {
         {"rating plot",
          [](auto& W, auto&, auto& S) { Command::ViewRatingPlot(W, S); },
          {"ShowResult RatingPlot", "DrawResult RatingPlot"},
-         2,
+         ResultWindow::RatingPlot,
          &AppState::RatPlotOpen},
         {"profile table",
          Command::ViewProfileTable,
          {"ShowResult ProfileTable"},
-         3,
+         ResultWindow::ProfileTable,
          &AppState::ProfTabOpen},
         {"profile plot",
          Command::ViewProfilePlot,
          {"ShowResult ProfilePlot", "DrawResult ProfilePlot"},
-         4,
+         ResultWindow::ProfilePlot,
          &AppState::ProfPlotOpen},
         {"hydraulic summary",
          Command::ViewSummary,
          {"ShowResult Summary"},
-         5,
+         ResultWindow::Summary,
          &AppState::SummaryOpen},
         {"rating table",
          [](auto& W, auto&, auto& S) { Command::ViewRatingTable(W, S); },
          {"ShowResult RatingTable"},
-         1,
+         ResultWindow::RatingTable,
          &AppState::RatTabOpen},
     };
     for (int Round = 0; Round < 2; ++Round) {
@@ -151,7 +151,7 @@ TEST_F(ShellCommands, BackToInputAndTheResizeVisitTheOpenResultWindowsInTheirOrd
                                     "CloseResult Summary", "ApplyViewMode", "ShowProjectForm"}));
     EXPECT_TRUE(Windows.Layout->FileMenu);
     EXPECT_EQ(W->App.ResultsMode, 0);
-    EXPECT_EQ(W->App.CurrentView, 0);
+    EXPECT_FALSE(W->App.CurrentView);
     EXPECT_EQ(W->App.RatTabOpen + W->App.RatPlotOpen + W->App.ProfTabOpen + W->App.ProfPlotOpen +
                   W->App.SummaryOpen,
               0);
@@ -166,28 +166,28 @@ TEST_F(ShellCommands, CopyTakesThePlotPicturesSizeFromItsWindow) {
     Calculate();
     Windows.PictureOfPlots = {321, 123};
     const struct {
-        int View;
+        ResultWindow View;
         Calls Expected;
         bool Picture;
-    } Rows[] = {{1, {}, false},
-                {2, {"ResultPictureSize RatingPlot"}, true},
-                {4, {"ResultPictureSize ProfilePlot"}, true}};
+    } Rows[] = {{ResultWindow::RatingTable, {}, false},
+                {ResultWindow::RatingPlot, {"ResultPictureSize RatingPlot"}, true},
+                {ResultWindow::ProfilePlot, {"ResultPictureSize ProfilePlot"}, true}};
     for (const auto& R : Rows) {
         Windows.Calls.clear();
         Ui.ClipboardHoldsPicture = false;
         Ui.PictureWidth = Ui.PictureHeight = 0;
         Command::EnsureProfiles(*W, Ui);
-        W->App.CurrentView = static_cast<std::int16_t>(R.View);
+        W->App.CurrentView = R.View;
         Command::Copy(*W, Ui, Windows);
-        EXPECT_EQ(Windows.Calls, R.Expected) << R.View;
-        EXPECT_EQ(Ui.ClipboardHoldsPicture, R.Picture) << R.View;
-        EXPECT_EQ(Ui.PictureWidth, R.Picture ? 321 : 0) << R.View;
-        EXPECT_EQ(Ui.PictureHeight, R.Picture ? 123 : 0) << R.View;
+        EXPECT_EQ(Windows.Calls, R.Expected) << NameOf(R.View);
+        EXPECT_EQ(Ui.ClipboardHoldsPicture, R.Picture) << NameOf(R.View);
+        EXPECT_EQ(Ui.PictureWidth, R.Picture ? 321 : 0) << NameOf(R.View);
+        EXPECT_EQ(Ui.PictureHeight, R.Picture ? 123 : 0) << NameOf(R.View);
     }
 
     // Without a view nothing is copied.
     Ui.Clipboard = "before";
-    W->App.CurrentView = 0;
+    W->App.CurrentView.reset();
     Command::Copy(*W, Ui, Windows);
     EXPECT_EQ(Ui.Clipboard, "before");
 }

@@ -39,7 +39,8 @@ XSPlot::XSPlot(Workspace& W, UiServices& Ui, QWidget* Parent)
     Picture->setAccessibleName("Cross Section Plot");
     // The outline is drawn raised only when it shows the water of a read-out.
     Picture->OnMouseMove = [this](double X, double) {
-        const double Raise = this->W.App.XSPlotSource == 0 ? 0 : this->W.Plot.SectionRaise;
+        const double Raise =
+            this->W.App.XSPlotSource == SectionSource::Project ? 0 : this->W.Plot.SectionRaise;
         ShowStatusReadout(this, QString::fromStdString(SectionPointerText(this->W.Plot, Raise, X)));
     };
     Picture->OnLeave = [this] { ShowStatusReadout(this, {}); };

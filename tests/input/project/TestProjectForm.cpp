@@ -230,11 +230,11 @@ TEST(ProjectForm, ChannelPropertiesTableBuildsUnderTheBusyPointer) {
 
 TEST(ProjectForm, SectionPlotOpensOnlyForAReadyGeometry) {
     ProjectFormFixture F;
-    F.W.App.XSPlotSource = 2;
+    F.W.App.XSPlotSource = SectionSource::ProfileClick;
     F.Open();
     F.Button("BXSPlot")->click();
     EXPECT_TRUE(F.Opened.empty());
-    EXPECT_EQ(F.W.App.XSPlotSource, 0);
+    EXPECT_EQ(F.W.App.XSPlotSource, SectionSource::Project);
 
     F.W.Project.MainWidth = 4;
     F.W.Project.MainElev = 10;

@@ -63,7 +63,7 @@ TEST(RatPlotWindow, ClickOnTheCurveOpensTheSectionAtThatDischarge) {
     Window.OnMouseUp(200 + 700 * Q / W.Plot.QAxisMax);
     EXPECT_EQ(Opened.Count, 1);
     EXPECT_EQ(Opened.Parent, &Window);
-    EXPECT_EQ(W.App.XSPlotSource, 1);
+    EXPECT_EQ(W.App.XSPlotSource, SectionSource::RatingClick);
     EXPECT_NEAR(W.Plot.ReadoutQ, Q, 1e-9);
     EXPECT_NEAR(W.Plot.ReadoutWSElev, 101.1, 1e-9);
     EXPECT_EQ(W.Plot.SectionRaise, 0);
@@ -160,7 +160,7 @@ TEST(GVFPlotWindow, ClickOnTheProfileOpensTheSectionAtThatStation) {
     Window.OnMouseUp(800 - 600 * 300 / Length);
     EXPECT_EQ(Opened.Count, 1);
     EXPECT_EQ(Opened.Parent, &Window);
-    EXPECT_EQ(W.App.XSPlotSource, 2);
+    EXPECT_EQ(W.App.XSPlotSource, SectionSource::ProfileClick);
     EXPECT_NEAR(W.Plot.ReadoutSta, 300, 1e-9);
     EXPECT_NEAR(W.Plot.SectionRaise, 0.24, 1e-12);
     EXPECT_NEAR(W.Plot.ReadoutWSElev, 103.1823842802091, 1e-9);

@@ -73,7 +73,7 @@ TEST(XSPlot, CopyPutsTheDrawnSectionOnTheClipboard) {
 // Opened from a rating read-out, the same window draws the water surface.
 TEST(XSPlot, DrawsTheWaterOfARatingReadout) {
     XSPlotFixture F;
-    F.W.App.XSPlotSource = 1;
+    F.W.App.XSPlotSource = SectionSource::RatingClick;
     F.W.Plot.ReadoutWSElev = 11;
     F.W.Plot.ReadoutQ = 25;
     XSPlot Window(F.W, F.Ui);
