@@ -5,6 +5,7 @@ add_library(fluvix_core STATIC
   src/model/WarningSink.cpp
   src/model/ModifiedFlag.cpp
   src/model/NumberText.cpp
+  src/model/FormReading.cpp
   src/model/ProjectFormFields.cpp
   src/model/GeometryDialogForm.cpp
   src/model/RoughDataForm.cpp

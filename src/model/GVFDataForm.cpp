@@ -1,24 +1,37 @@
 #include "model/GVFDataForm.h"
 
 #include "model/AppState.h"
+#include "model/FormReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
 
-#include <optional>
-
 namespace fluvix {
 namespace {
 
-bool ReadRowBox(const std::string& Text, double& Field, int Row, const char* Start, AppState& App) {
-    const std::optional<double> Value = ReadNumber(Text);
-    if (!Value) {
-        App.InputError = 1;
-        App.ErrorMessage = Start + (" " + std::to_string(Row)) + Msg::RowNotANumber;
-        return false;
+void ReadGVFData(const GVFDataFields& Form, ProjectData& Project, AppState& App) {
+    App.InputError = 0;
+    App.ErrorMessage.clear();
+    Project.FlowCount = 0;
+    for (int J = 1; J <= MaxFlows; ++J) {
+        Project.Discharge[J] = 0;
     }
-    Field = *Value;
-    return true;
+    for (int J = 1; J <= MaxFlows; ++J) {
+        const std::string& Text = Form.TQ[static_cast<std::size_t>(J - 1)];
+        if (Text.empty()) {
+            break;
+        }
+        if (!ReadRowBox(Text, Project.Discharge[J], App, Msg::BadDischargeRow, J)) {
+            return;
+        }
+        Project.FlowCount = static_cast<std::int16_t>(J);
+    }
+    for (int J = 1; J <= Project.FlowCount; ++J) {
+        if (!ReadRowBox(Form.TB[static_cast<std::size_t>(J - 1)], Project.TailwaterElev[J], App,
+                        Msg::BadTailwaterRow, J)) {
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -36,39 +49,8 @@ void FillGVFData(const ProjectData& Project, GVFDataFields& Form) {
     }
 }
 
-void ReadGVFData(const GVFDataFields& Form, ProjectData& Project, AppState& App) {
-    App.InputError = 0;
-    App.ErrorMessage.clear();
-    Project.FlowCount = 0;
-    for (int J = 1; J <= MaxFlows; ++J) {
-        Project.Discharge[J] = 0;
-    }
-    for (int J = 1; J <= MaxFlows; ++J) {
-        const std::string& Text = Form.TQ[static_cast<std::size_t>(J - 1)];
-        if (Text.empty()) {
-            break;
-        }
-        if (!ReadRowBox(Text, Project.Discharge[J], J, Msg::BadDischargeRow, App)) {
-            return;
-        }
-        Project.FlowCount = static_cast<std::int16_t>(J);
-    }
-    for (int J = 1; J <= Project.FlowCount; ++J) {
-        if (!ReadRowBox(Form.TB[static_cast<std::size_t>(J - 1)], Project.TailwaterElev[J], J,
-                        Msg::BadTailwaterRow, App)) {
-            return;
-        }
-    }
-}
-
 bool ConfirmGVFData(const GVFDataFields& Form, ProjectData& Project, AppState& App) {
-    ProjectData Copy = Project;
-    ReadGVFData(Form, Copy, App);
-    if (App.InputError != 0) {
-        return false;
-    }
-    Project = Copy;
-    return true;
+    return ReadIntoProject(Project, App, [&](ProjectData& Copy) { ReadGVFData(Form, Copy, App); });
 }
 
 } // namespace fluvix

@@ -21,15 +21,12 @@ struct GVFDataFields {
 // decimals. FlowCount plays no part.
 void FillGVFData(const ProjectData& Project, GVFDataFields& Form);
 
-// Clears FlowCount and every discharge, then reads discharges down to the
-// first exactly empty box (FlowCount counts them) and the tailwater of each
-// flow read. The first failure sets InputError and ErrorMessage
-// ("Entry for Discharge #  2 is not a number") and stops; tailwaters beyond
-// FlowCount are never touched.
-void ReadGVFData(const GVFDataFields& Form, ProjectData& Project, AppState& App);
-
-// The dialog's OK: ReadGVFData on a copy of Project, which replaces it
-// only when the reading passes. True when stored.
+// The dialog's OK, on a copy of Project that replaces it only when the
+// reading passes (true when stored): clears FlowCount and every discharge,
+// then reads discharges down to the first exactly empty box (FlowCount
+// counts them) and the tailwater of each flow read. The first failure sets
+// InputError and ErrorMessage ("Entry for Discharge #  2 is not a number")
+// and stops; tailwaters beyond FlowCount are never touched.
 bool ConfirmGVFData(const GVFDataFields& Form, ProjectData& Project, AppState& App);
 
 } // namespace fluvix

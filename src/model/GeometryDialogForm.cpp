@@ -1,24 +1,12 @@
 #include "model/GeometryDialogForm.h"
 
 #include "model/AppState.h"
+#include "model/FormReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 
-#include <optional>
-
 namespace fluvix {
 namespace {
-
-bool ReadBox(const std::string& Text, double& Field, AppState& App, const char* Message) {
-    const std::optional<double> Value = ReadNumber(Text);
-    if (!Value) {
-        App.InputError = 1;
-        App.ErrorMessage = Message;
-        return false;
-    }
-    Field = *Value;
-    return true;
-}
 
 struct OverbankBoxes {
     const std::string &Width, &Elev, &Rough;
@@ -39,25 +27,41 @@ bool ReadOverbank(const OverbankBoxes& Boxes, OverbankFields Fields, bool EmptyC
         }
         return true;
     }
-    return ReadBox(Boxes.Width, Fields.Width, App, Boxes.BadWidth) &&
-           ReadBox(Boxes.Elev, Fields.Elev, App, Boxes.BadElev) &&
-           ReadBox(Boxes.Rough, Fields.Rough, App, Boxes.BadRough);
+    return ReadNumberBox(Boxes.Width, Fields.Width, App, Boxes.BadWidth) &&
+           ReadNumberBox(Boxes.Elev, Fields.Elev, App, Boxes.BadElev) &&
+           ReadNumberBox(Boxes.Rough, Fields.Rough, App, Boxes.BadRough);
 }
 
 // The steps both dialogs share: left overbank, right overbank, main channel.
-bool ReadSection(const GeometryDialogFields& Form, ProjectData& P, bool EmptyClearsAll,
+bool ReadSection(const GeometryDialogFields& Form, ProjectData& Project, bool EmptyClearsAll,
                  AppState& App) {
     App.InputError = 0;
     App.ErrorMessage.clear();
     return ReadOverbank({Form.TLeftWidth, Form.TLeftElev, Form.TLeftRough, Msg::BadLeftWidth,
                          Msg::BadLeftElev, Msg::BadLeftRough},
-                        {P.LeftWidth, P.LeftElev, P.LeftRough}, EmptyClearsAll, App) &&
+                        {Project.LeftWidth, Project.LeftElev, Project.LeftRough}, EmptyClearsAll,
+                        App) &&
            ReadOverbank({Form.TRightWidth, Form.TRightElev, Form.TRightRough, Msg::BadRightWidth,
                          Msg::BadRightElev, Msg::BadRightRough},
-                        {P.RightWidth, P.RightElev, P.RightRough}, EmptyClearsAll, App) &&
-           ReadBox(Form.TMainWidth, P.MainWidth, App, Msg::BadMainWidth) &&
-           ReadBox(Form.TMainElev, P.MainElev, App, Msg::BadMainOverbankElev) &&
-           ReadBox(Form.TMainRough, P.MainRough, App, Msg::BadMainOverbankRough);
+                        {Project.RightWidth, Project.RightElev, Project.RightRough}, EmptyClearsAll,
+                        App) &&
+           ReadNumberBox(Form.TMainWidth, Project.MainWidth, App, Msg::BadMainWidth) &&
+           ReadNumberBox(Form.TMainElev, Project.MainElev, App, Msg::BadMainOverbankElev) &&
+           ReadNumberBox(Form.TMainRough, Project.MainRough, App, Msg::BadMainOverbankRough);
+}
+
+void ReadRectDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
+    if (ReadSection(Form, Project, true, App)) {
+        Project.Shape = ChannelShape::Rectangular;
+    }
+}
+
+void ReadTrapDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
+    if (ReadSection(Form, Project, false, App) &&
+        ReadNumberBox(Form.TLeftSideSlope, Project.LeftSideSlope, App, Msg::BadLeftSideSlope) &&
+        ReadNumberBox(Form.TRightSideSlope, Project.RightSideSlope, App, Msg::BadRightSideSlope)) {
+        Project.Shape = ChannelShape::Trapezoidal;
+    }
 }
 
 } // namespace
@@ -93,38 +97,20 @@ void FillTrapDialog(const ProjectData& Project, GeometryDialogFields& Form) {
     Form.TLeftSideSlope = NumberBoxText(Project.LeftSideSlope);
 }
 
-void ReadRectDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
-    if (ReadSection(Form, Project, true, App)) {
-        Project.Shape = ChannelShape::Rectangular;
-    }
-}
-
-void ReadTrapDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
-    if (ReadSection(Form, Project, false, App) &&
-        ReadBox(Form.TLeftSideSlope, Project.LeftSideSlope, App, Msg::BadLeftSideSlope) &&
-        ReadBox(Form.TRightSideSlope, Project.RightSideSlope, App, Msg::BadRightSideSlope)) {
-        Project.Shape = ChannelShape::Trapezoidal;
-    }
-}
-
 bool ConfirmRectDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
-    ProjectData Copy = Project;
-    ReadRectDialog(Form, Copy, App);
-    if (App.InputError != 0) {
+    if (!ReadIntoProject(Project, App,
+                         [&](ProjectData& Copy) { ReadRectDialog(Form, Copy, App); })) {
         return false;
     }
-    Project = Copy;
     App.RectGeometryEntered = 1;
     return true;
 }
 
 bool ConfirmTrapDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App) {
-    ProjectData Copy = Project;
-    ReadTrapDialog(Form, Copy, App);
-    if (App.InputError != 0) {
+    if (!ReadIntoProject(Project, App,
+                         [&](ProjectData& Copy) { ReadTrapDialog(Form, Copy, App); })) {
         return false;
     }
-    Project = Copy;
     App.TrapGeometryEntered = 1;
     return true;
 }

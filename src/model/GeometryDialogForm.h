@@ -27,19 +27,15 @@ void FillRectDialog(const ProjectData& Project, GeometryDialogFields& Form);
 // FillRectDialog and the two side slopes.
 void FillTrapDialog(const ProjectData& Project, GeometryDialogFields& Form);
 
-// Converts left overbank, right overbank, main channel in that order, storing
-// each value at once; the first failure sets InputError and ErrorMessage and
-// stops before Shape is set. An empty (not blank) width box means the
-// overbank is absent: its width, elevation and roughness become 0.
-void ReadRectDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App);
-
-// As ReadRectDialog, but an empty width box sets only the width to 0, and the
-// left and right side slopes follow the main channel.
-void ReadTrapDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App);
-
 // The dialogs' OK: the reading runs on a copy of Project, which replaces it
 // only when the reading passes; then RectGeometryEntered (TrapGeometryEntered)
 // is set. A failed reading leaves Project as it was. True when stored.
+// The rectangle's reading converts left overbank, right overbank, main
+// channel in that order; the first failure sets InputError and ErrorMessage
+// and stops before Shape is set. An empty (not blank) width box means the
+// overbank is absent: its width, elevation and roughness become 0. The
+// trapezoid's empty width box sets only the width to 0, and its left and
+// right side slopes follow the main channel.
 bool ConfirmRectDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App);
 bool ConfirmTrapDialog(const GeometryDialogFields& Form, ProjectData& Project, AppState& App);
 

@@ -1,6 +1,7 @@
 #include "model/ProjectFormFields.h"
 
 #include "model/AppState.h"
+#include "model/FormReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
@@ -14,21 +15,6 @@ namespace {
 
 std::string BoxText(double Value, int Decimals) {
     return Value == 0 ? std::string() : FormatFixed(Value, Decimals);
-}
-
-bool Fail(AppState& App, const char* Message) {
-    App.InputError = 1;
-    App.ErrorMessage = Message;
-    return false;
-}
-
-bool ReadBox(const std::string& Text, double& Field, AppState& App, const char* Message) {
-    const std::optional<double> Value = ReadNumber(Text);
-    if (!Value) {
-        return Fail(App, Message);
-    }
-    Field = *Value;
-    return true;
 }
 
 // The slope with six decimals, unless they would change it: then with the
@@ -64,19 +50,19 @@ void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppSta
     App.ErrorMessage.clear();
     // A double quote could not be stored in the project file and read back.
     if (Form.TProjectDescription.find('"') != std::string::npos) {
-        Fail(App, Msg::BadDescription);
+        FailEntry(App, Msg::BadDescription);
         return;
     }
     Project.Description = Form.TProjectDescription;
     if (Form.ChannelShapeOption < 0 || Form.ChannelShapeOption > 2) {
-        Fail(App, Msg::BadShape);
+        FailEntry(App, Msg::BadShape);
         return;
     }
     Project.Shape = static_cast<ChannelShape>(Form.ChannelShapeOption + 1);
     Project.ShapeName = ShapeTitle(Project.Shape);
-    if (ReadBox(Form.TMaxDepth, Project.MaxDepth, App, Msg::BadMaxDepth) &&
-        ReadBox(Form.TDepthInc, Project.DepthInc, App, Msg::BadDepthInc)) {
-        ReadBox(Form.TCSlope, Project.ChannelSlope, App, Msg::BadSlope);
+    if (ReadNumberBox(Form.TMaxDepth, Project.MaxDepth, App, Msg::BadMaxDepth) &&
+        ReadNumberBox(Form.TDepthInc, Project.DepthInc, App, Msg::BadDepthInc)) {
+        ReadNumberBox(Form.TCSlope, Project.ChannelSlope, App, Msg::BadSlope);
     }
 }
 

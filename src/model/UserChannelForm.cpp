@@ -1,44 +1,19 @@
 #include "model/UserChannelForm.h"
 
 #include "model/AppState.h"
+#include "model/FormReading.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
 
-#include <optional>
-
 namespace fluvix {
 namespace {
 
-bool Fail(AppState& App, std::string Message) {
-    App.InputError = 1;
-    App.ErrorMessage = std::move(Message);
-    return false;
-}
-
-bool ReadBox(const std::string& Text, double& Field, AppState& App, const char* Message) {
-    const std::optional<double> Value = ReadNumber(Text);
-    if (!Value) {
-        return Fail(App, Message);
-    }
-    Field = *Value;
-    return true;
-}
-
-// "Entry for Station #  3 is not a number": the row number follows a blank.
-bool ReadCell(const std::string& Text, double& Field, AppState& App, const char* Start, int Row) {
-    const std::optional<double> Value = ReadNumber(Text);
-    if (!Value) {
-        return Fail(App, Start + (" " + std::to_string(Row)) + Msg::RowNotANumber);
-    }
-    Field = *Value;
-    return true;
-}
-
 bool ReadPoints(const UserChannelFields& Form, ProjectData& Project, AppState& App) {
     for (int I = 1; I <= MaxPoints && !IsBlankCell(Form.StationCell[I]); ++I) {
-        if (!ReadCell(Form.StationCell[I], Project.Station[I], App, Msg::BadStationRow, I) ||
-            !ReadCell(Form.ElevationCell[I], Project.Elevation[I], App, Msg::BadElevationRow, I)) {
+        if (!ReadRowBox(Form.StationCell[I], Project.Station[I], App, Msg::BadStationRow, I) ||
+            !ReadRowBox(Form.ElevationCell[I], Project.Elevation[I], App, Msg::BadElevationRow,
+                        I)) {
             return false;
         }
         Project.PointCount = static_cast<std::int16_t>(I);
@@ -69,23 +44,18 @@ void ReadUserChannel(const UserChannelFields& Form, ProjectData& Project, AppSta
     App.InputError = 0;
     Project.PointCount = 0;
     if (ReadPoints(Form, Project, App) &&
-        ReadBox(Form.TLeftRough, Project.LeftRough, App, Msg::BadLeftRough) &&
-        ReadBox(Form.TRightRough, Project.RightRough, App, Msg::BadRightRough) &&
-        ReadBox(Form.TMainRough, Project.MainRough, App, Msg::BadMainChannelRough) &&
-        ReadBox(Form.TLeftBank, Project.LeftBankSta, App, Msg::BadLeftBank) &&
-        ReadBox(Form.TRightBank, Project.RightBankSta, App, Msg::BadRightBank)) {
+        ReadNumberBox(Form.TLeftRough, Project.LeftRough, App, Msg::BadLeftRough) &&
+        ReadNumberBox(Form.TRightRough, Project.RightRough, App, Msg::BadRightRough) &&
+        ReadNumberBox(Form.TMainRough, Project.MainRough, App, Msg::BadMainChannelRough) &&
+        ReadNumberBox(Form.TLeftBank, Project.LeftBankSta, App, Msg::BadLeftBank) &&
+        ReadNumberBox(Form.TRightBank, Project.RightBankSta, App, Msg::BadRightBank)) {
         Project.Shape = ChannelShape::UserDefined;
     }
 }
 
 bool ConfirmUserChannel(const UserChannelFields& Form, ProjectData& Project, AppState& App) {
-    ProjectData Copy = Project;
-    ReadUserChannel(Form, Copy, App);
-    if (App.InputError != 0) {
-        return false;
-    }
-    Project = Copy;
-    return true;
+    return ReadIntoProject(Project, App,
+                           [&](ProjectData& Copy) { ReadUserChannel(Form, Copy, App); });
 }
 
 } // namespace fluvix
