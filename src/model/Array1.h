@@ -19,6 +19,7 @@ template <typename T, int Capacity> struct Array1 {
         return Items[static_cast<std::size_t>(I)];
     }
     static constexpr int Size() { return Capacity; }
+    bool operator==(const Array1&) const = default;
 };
 
 // A 1-based two-index table: first index the point, second the flow.

@@ -28,6 +28,8 @@ struct ProjectData {
     std::int16_t FlowCount = 0;
     Array1<double, MaxFlows> Discharge, TailwaterElev;
     std::string ShapeName;
+
+    bool operator==(const ProjectData&) const = default;
 };
 
 // "Rectangular", "Trapezoidal" or "User Defined"; empty for a value outside the enumeration.

@@ -16,6 +16,8 @@ struct ProjectFormFields {
     std::string TCSlope;
     std::string TMaxDepth;
     std::string TDepthInc;
+
+    bool operator==(const ProjectFormFields&) const = default;
 };
 
 // Writes ProjectData into the form: maximum depth and increment with two

@@ -15,6 +15,7 @@
 #include "shell/ExportCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/PictureButton.h"
+#include "shell/ProjectHistory.h"
 #include "shell/ResultCommands.h"
 #include "shell/ScreenSize.h"
 #include "shell/SelfTestCommand.h"
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,6 +110,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     setCentralWidget(Centre);
 
     Menu = BuildShellMenus(*menuBar());
+    ConnectHistory();
     new DialogHelpKey(this);
     BuildStatusLine();
     ConnectCommands();
@@ -133,15 +136,18 @@ void MainWindow::ConnectCommands() {
     auto Bind = [this](QAction* Item, auto Handler) {
         connect(Item, &QAction::triggered, this, Handler);
     };
-    Bind(Menu.New, [this] { Command::New(W, Ui, *this); });
-    Bind(Menu.Open, [this] { Command::Open(W, Ui, *this); });
-    Bind(Menu.Save, [this] { Command::Save(W, Ui); });
-    Bind(Menu.SaveAs, [this] { Command::SaveAs(W, Ui, *this); });
+    Bind(Menu.New, [this] { ReplacingProject([this] { Command::New(W, Ui, *this); }); });
+    Bind(Menu.Open, [this] { ReplacingProject([this] { Command::Open(W, Ui, *this); }); });
+    Bind(Menu.Save, [this] { SavingProject([this] { Command::Save(W, Ui); }); });
+    Bind(Menu.SaveAs, [this] { SavingProject([this] { Command::SaveAs(W, Ui, *this); }); });
     for (int I = 0; I < 4; ++I) {
         Bind(Menu.SavedFiles[I], [this, I] { OnRecentFile(I); });
     }
     Bind(Menu.Exit, [this] { OnExit(); });
-    Bind(Menu.CalcRes, [this] { Command::CalculateResults(W, Ui, *this); });
+    Bind(Menu.CalcRes, [this] {
+        History->Record("Calculate Results");
+        Command::CalculateResults(W, Ui, *this);
+    });
     Bind(Menu.BackInpt, [this] { Command::BackToInput(W, *this); });
     Bind(Menu.RatTab, [this] { Command::ViewRatingTable(W, *this); });
     Bind(Menu.RatPlot, [this] { Command::ViewRatingPlot(W, *this); });
@@ -224,7 +230,8 @@ void MainWindow::OnRun() {
 }
 
 void MainWindow::OnRecentFile(int Item) {
-    Command::OpenRecentFile(W, Ui, *this, Menu.SavedFiles[Item]->data().toString().toStdString());
+    const std::string Path = Menu.SavedFiles[Item]->data().toString().toStdString();
+    ReplacingProject([this, &Path] { Command::OpenRecentFile(W, Ui, *this, Path); });
 }
 
 void MainWindow::OnExit() {
@@ -326,7 +333,11 @@ void MainWindow::CloseProjectForm() {
 
 void MainWindow::ShowProjectForm() {
     if (!ProjectFrame) {
-        ProjectFrame = AddPinned(new ProjectForm(W, Ui));
+        auto* Form = new ProjectForm(W, Ui);
+        connect(Form, &ProjectForm::InputsStored, History, &ProjectHistory::Record);
+        // The new form wrote its own texts of the project.
+        History->Resync();
+        ProjectFrame = AddPinned(Form);
         ProjectFrame->adjustSize();
         const QSize Free = ClientSize() - ProjectFrame->size();
         ProjectFrame->move(std::max(0, Free.width() / 2), std::max(0, Free.height() / 2));
@@ -464,6 +475,50 @@ void MainWindow::ApplyViewMode(const ViewModeLayout& Layout) {
     Menu.BackInpt->setEnabled(Layout.BackInpt);
     CopyAction->setEnabled(Layout.CopyAndPrint);
     PrintAction->setEnabled(Layout.CopyAndPrint);
+    // Undo never reaches back across a calculation.
+    InputMode = Layout.FileMenu;
+    Menu.Edit->menuAction()->setEnabled(InputMode);
+    EnableEditItems();
+}
+
+void MainWindow::ConnectHistory() {
+    History = new ProjectHistory(W, this);
+    History->OnRestored = [this] {
+        if (ProjectForm* Shown = Form()) {
+            Shown->ShowStored();
+        }
+    };
+    QUndoStack& Stack = History->Stack();
+    connect(&Stack, &QUndoStack::canUndoChanged, this, &MainWindow::EnableEditItems);
+    connect(&Stack, &QUndoStack::canRedoChanged, this, &MainWindow::EnableEditItems);
+    // What was typed but not yet left is the latest change.
+    connect(Menu.Undo, &QAction::triggered, this, [this] {
+        History->Record("Typing");
+        History->Stack().undo();
+    });
+    connect(Menu.Redo, &QAction::triggered, this, [this] { History->Stack().redo(); });
+    EnableEditItems();
+}
+
+void MainWindow::EnableEditItems() {
+    Menu.Undo->setEnabled(InputMode && History->Stack().canUndo());
+    Menu.Redo->setEnabled(InputMode && History->Stack().canRedo());
+}
+
+void MainWindow::ReplacingProject(const std::function<void()>& Command) {
+    const std::string File = W.App.FileName;
+    const StoredInputs Inputs = InputsOf(W);
+    Command();
+    if (W.App.FileName != File || !(InputsOf(W) == Inputs)) {
+        History->Restart();
+    }
+}
+
+void MainWindow::SavingProject(const std::function<void()>& Command) {
+    Command();
+    if (!W.App.Modified.IsSet()) {
+        History->MarkSaved();
+    }
 }
 
 void MainWindow::SetCaption(const std::string& Caption) {

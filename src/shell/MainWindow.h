@@ -19,6 +19,7 @@ namespace fluvix {
 struct Workspace;
 class UiServices;
 class ToolbarStrip;
+class ProjectHistory;
 class ProjectForm;
 
 // The main window "Main": a multiple-document frame with the toolbar strip
@@ -85,6 +86,15 @@ class MainWindow : public QMainWindow, public ShellWindows {
   private:
     void BuildStatusLine();
     void ConnectCommands();
+    void ConnectHistory();
+    // Undo and Redo: in input mode, when the history has a step that way.
+    void EnableEditItems();
+    // Runs a command that may put another project in place; the history
+    // starts again when it did.
+    void ReplacingProject(const std::function<void()>& Command);
+    // Runs a command that may write the project; the history is clean when
+    // it did.
+    void SavingProject(const std::function<void()>& Command);
     void PlaceOnScreen();
     QMdiSubWindow* AddPinned(QWidget* Window);
     void ClosePinned(QPointer<QMdiSubWindow>& Frame);
@@ -102,6 +112,8 @@ class MainWindow : public QMainWindow, public ShellWindows {
     ShellMenus Menu;
     QAction* CopyAction = nullptr;
     QAction* PrintAction = nullptr;
+    ProjectHistory* History = nullptr;
+    bool InputMode = true;
 
     QPointer<QMdiSubWindow> ProjectFrame;
     QPointer<QMdiSubWindow> RatTabFrame, RatPlotFrame, GVFTabFrame, GVFPlotFrame, SummaryFrame;

@@ -42,6 +42,10 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.File->addSeparator();
     M.Exit = NewItem(M.File, "E&xit", "Exit");
 
+    M.Edit = NewMenu(Bar, "&Edit", "EditMenu");
+    M.Undo = NewItem(M.Edit, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    M.Redo = NewItem(M.Edit, "&Redo", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+
     M.Go = NewMenu(Bar, "&Go", "GoMenu");
     M.CalcRes = NewItem(M.Go, "&Calculate Results", "CalcRes", QKeySequence(Qt::Key_F5));
     M.BackInpt = NewItem(M.Go, "&Back To Input", "BackInpt");

@@ -16,9 +16,11 @@ namespace fluvix {
 // the View menu offers what acts on the current view beyond Copy and Print
 // (PrintPreview, Export), since the File menu is closed in results mode. The
 // "&Window" menu (WindowMenu) before Help holds Tile and Cascade and a
-// separator, below which the main window lists its open windows.
+// separator, below which the main window lists its open windows. The
+// "&Edit" menu (EditMenu) after File holds Undo and Redo of the inputs.
 struct ShellMenus {
     QMenu* File = nullptr;
+    QMenu* Edit = nullptr;
     QMenu* Go = nullptr;
     QMenu* View = nullptr;
     QMenu* Window = nullptr;
@@ -30,6 +32,8 @@ struct ShellMenus {
     QAction* Sep6 = nullptr;
     std::array<QAction*, 4> SavedFiles{};
     QAction* Exit = nullptr;
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
     QAction* CalcRes = nullptr;
     QAction* BackInpt = nullptr;
     QAction* RatTab = nullptr;
@@ -48,7 +52,8 @@ struct ShellMenus {
 };
 
 // Builds the menus into Bar, with the standard shortcuts where nothing
-// conflicts: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, F5, Ctrl+E and F1.
+// conflicts: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Z, Ctrl+Shift+Z, F5,
+// Ctrl+E and F1.
 ShellMenus BuildShellMenus(QMenuBar& Bar);
 
 } // namespace fluvix

@@ -192,6 +192,8 @@ void ProjectForm::BuildControls() {
 }
 
 void ProjectForm::BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field) {
+    connect(&Box, &QLineEdit::editingFinished, this,
+            [this, &Box] { emit InputsStored(Box.accessibleName()); });
     connect(&Box, &QLineEdit::textChanged, this,
             [this, Field](const QString& Text) { W.Form.*Field = Text.toStdString(); });
     connect(&Box, &QLineEdit::textEdited, this, [this, Field](const QString& Text) {
@@ -225,6 +227,16 @@ void ProjectForm::StoreShapeOption(int Option) {
     if (SectionGeometryReady(W.Project, W.App)) {
         SectionPlotButton->setVisible(true);
     }
+    if (!Restoring) {
+        emit InputsStored("Channel Shape");
+    }
+}
+
+void ProjectForm::ShowStored() {
+    Restoring = true;
+    ShowFormFields();
+    FollowGeometry();
+    Restoring = false;
 }
 
 void ProjectForm::FollowGeometry() {
@@ -239,18 +251,21 @@ void ProjectForm::EditGeometry() {
     if (Open(W, Ui, this)) {
         W.App.Modified.Mark();
         FollowGeometry();
+        emit InputsStored("Edit Geometry");
     }
 }
 
 void ProjectForm::EditRoughness() {
     if (Windows.EditRoughness(W, Ui, this)) {
         W.App.Modified.Mark();
+        emit InputsStored("Roughness Options");
     }
 }
 
 void ProjectForm::EditBoundaries() {
     if (Windows.EditBoundaries(W, Ui, this)) {
         W.App.Modified.Mark();
+        emit InputsStored("GVF Boundary Conditions");
     }
 }
 

@@ -23,7 +23,7 @@ class UiServices;
 // goes straight back into W.Form, which ReadProjectForm and BuildDepthTable
 // read. A click on a shape option stores Shape at once. A box edited to
 // differ from the stored value, another shape and a dialog's OK mark the
-// project modified.
+// project modified, and each announces itself in InputsStored.
 //
 // It can stand on its own or be hosted as a subwindow of the main window.
 class ProjectForm : public QWidget {
@@ -39,6 +39,15 @@ class ProjectForm : public QWidget {
     void EditBoundaries();
     void ShowPropertiesTable();
     void ShowSectionPlot();
+
+    // Shows the texts and the shape W holds now (after an undo or a redo),
+    // storing nothing and announcing nothing.
+    void ShowStored();
+
+  signals:
+    // The user stored a change: a box left edited, a shape clicked or a
+    // dialog's OK. What names it ("Channel Slope").
+    void InputsStored(const QString& What);
 
   private:
     void BuildControls();
@@ -59,6 +68,7 @@ class ProjectForm : public QWidget {
     QLineEdit* DepthInc = nullptr;
     QButtonGroup* Shapes = nullptr;
     QPushButton* SectionPlotButton = nullptr;
+    bool Restoring = false;
 };
 
 } // namespace fluvix
