@@ -10,6 +10,7 @@
 #include "plots/PlotReadouts.h"
 #include "plots/ProfilePlot.h"
 #include "plots/RatingSteps.h"
+#include "plots/SectionPlot.h"
 #include "printing/PageDate.h"
 #include "printing/PrintCurrentView.h"
 
@@ -38,7 +39,7 @@ std::string CheckFlow(const Workspace& W, int Flow) {
 }
 
 // A click at discharge Q on the rating plot, at the x that the plot's axis
-// gives Q.
+// gives Q. Above the table there is no water surface to draw.
 std::string PickDischarge(Workspace& W, double Q) {
     PlotState& P = W.Plot;
     SetRatingAxes(P, W.Rating);
@@ -49,7 +50,10 @@ std::string PickDischarge(Workspace& W, double Q) {
         return OffAxis;
     }
     const double X = QToClickX(P, Q);
-    return RatingReadout(P, W.App, W.Rating, W.Project, X) ? std::string() : OffAxis;
+    if (!RatingReadout(P, W.App, W.Rating, W.Project, X)) {
+        return OffAxis;
+    }
+    return P.ReadoutAboveTable ? AboveTableLabel(P) : std::string();
 }
 
 // A click at station Station on the profile plot of flow Flow. The plot sets

@@ -25,6 +25,10 @@ struct PlotState {
     double OutlineTopSeed = 0;
     double LeftWaterEdge = 0;
     double RightWaterEdge = 0;
+    // Set by a rating read-out above the table's last discharge, TableTopQ:
+    // the section then shows no water, ReadoutWSElev being the table's top.
+    bool ReadoutAboveTable = false;
+    double TableTopQ = 0;
     // The points the cross-section plot draws, chosen when it is opened.
     SectionOutline Outline;
 };

@@ -37,6 +37,8 @@ bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const Projec
         return false;
     }
     P.ReadoutQ = Q;
+    P.TableTopQ = R.Rows[R.RowCount].TotalQ;
+    P.ReadoutAboveTable = Q > P.TableTopQ;
     const double Water = DepthAtQ(R, Q) + DatumElev(D);
     P.OutlineTopSeed = Water;
     SelectSectionOutline(P.Outline, D, P.OutlineTopSeed);

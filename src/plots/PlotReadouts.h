@@ -19,7 +19,8 @@ bool OpenSectionFromProject(PlotState& P, AppState& A, const ProjectData& D);
 // A click at X on the rating plot (after DrawRatingPlot): picks the discharge
 // there and sets the water surface, top seed and outline for the section
 // plot. XSPlotSource RatingClick and SectionRaise = 0 even when nothing opens. True
-// when the cross-section plot opens.
+// when the cross-section plot opens. Above the table's last discharge the
+// water surface is the table's top and ReadoutAboveTable is set.
 bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const ProjectData& D, double X);
 
 // A click at X on the profile plot of P.DrawnFlow: picks the station there,

@@ -24,7 +24,13 @@ std::string RatingPointerText(const PlotState& P, const RatingTable& R, const Pr
     if (!(Q > 0) || R.RowCount < 2) {
         return {};
     }
-    return PairText("Q = " + FormatFixed(Q, 2) + " cms", "WS Elev", DepthAtQ(R, Q) + DatumElev(D));
+    const std::string QText = "Q = " + FormatFixed(Q, 2) + " cms";
+    const RatingRow& Top = R.Rows[R.RowCount];
+    if (Q > Top.TotalQ) {
+        return QText + "   above the table " +
+               RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(D));
+    }
+    return PairText(QText, "WS Elev", DepthAtQ(R, Q) + DatumElev(D));
 }
 
 std::string ProfilePointerText(const PlotState& P, const ProfileSet& G, std::int16_t Flow,

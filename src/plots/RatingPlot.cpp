@@ -85,4 +85,8 @@ double DepthAtQ(const RatingTable& R, double Q) {
     return Last;
 }
 
+std::string RatingTableTopText(double TopQ, double TopWSElev) {
+    return "(" + FormatFixed(TopQ, 1) + " cms at " + FormatFixed(TopWSElev, 2) + " m)";
+}
+
 } // namespace fluvix

@@ -5,6 +5,8 @@
 #include "model/RatingTable.h"
 #include "platform/DrawSurface.h"
 
+#include <string>
+
 namespace fluvix {
 
 // The rating curve plot: sets the steps and axis maxima in P, clears S and
@@ -26,5 +28,9 @@ void DrawRatingTitles(DrawSurface& S);
 // Depth at discharge Q, interpolated in R; the last depth for a discharge
 // above the table or an interpolated depth of exactly 0.
 double DepthAtQ(const RatingTable& R, double Q);
+
+// "(69.7 cms at 53.50 m)": the top of a rating table, its last discharge
+// ("0.0") and that discharge's water surface ("0.00").
+std::string RatingTableTopText(double TopQ, double TopWSElev);
 
 } // namespace fluvix

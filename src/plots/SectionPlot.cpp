@@ -5,6 +5,7 @@
 #include "plots/PlotAxes.h"
 #include "plots/PlotMappings.h"
 #include "plots/PlotText.h"
+#include "plots/RatingPlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +38,17 @@ void DrawOutline(DrawSurface& S, const PlotState& P, double Raise) {
     }
 }
 
+// The rating table gives no water surface above its last discharge.
+bool AboveTable(const PlotState& P, const AppState& A) {
+    return A.XSPlotSource == SectionSource::RatingClick && P.ReadoutAboveTable;
+}
+
 // "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
 // (source 2).
 std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
+    if (AboveTable(P, A)) {
+        return AboveTableLabel(P);
+    }
     std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
     if (A.XSPlotSource == SectionSource::RatingClick) {
         Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
@@ -74,7 +83,7 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
     DrawOutline(S, P, P.SectionRaise);
 
     const double Y = ElevToY(P, Water);
-    if (FindWaterEdges(P) && O.Station[O.Count] != O.Station[1]) {
+    if (!AboveTable(P, A) && FindWaterEdges(P) && O.Station[O.Count] != O.Station[1]) {
         S.SetForeColour(PaletteColour::LightBlue);
         S.Line(SectionStaToX(O, P.LeftWaterEdge), Y, SectionStaToX(O, P.RightWaterEdge), Y);
     }
@@ -82,6 +91,11 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
     PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(P, A));
     S.SetLineWidth(1);
     DrawBankMarks(S, O);
+}
+
+std::string AboveTableLabel(const PlotState& P) {
+    return "Q: " + FormatFixed(P.ReadoutQ, 1) + " is above the table " +
+           RatingTableTopText(P.TableTopQ, P.ReadoutWSElev);
 }
 
 void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A) {

@@ -4,6 +4,8 @@
 #include "model/PlotState.h"
 #include "platform/DrawSurface.h"
 
+#include <string>
+
 namespace fluvix {
 
 // The section of P.Outline without water: sets ElevAxisMin/Max from its
@@ -13,9 +15,13 @@ void DrawSectionPlot(DrawSurface& S, PlotState& P);
 // The section raised by SectionRaise with the water surface at ReadoutWSElev
 // and the read-out label for XSPlotSource on a background of the picture's
 // colour; sets the elevation axis and the
-// water edges. Without a wet point or without outline width no water line
-// is drawn.
+// water edges. Without a wet point, without outline width or for a rating
+// read-out above the table no water line is drawn.
 void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A);
+
+// The label of a rating read-out above the table, where the section shows
+// no water: "Q: 90.0 is above the table (69.7 cms at 53.50 m)".
+std::string AboveTableLabel(const PlotState& P);
 
 // What the cross-section window draws when it loads: DrawSectionPlot for
 // XSPlotSource Project, otherwise DrawSectionWithWater; then the axis titles.

@@ -119,7 +119,8 @@ TEST_F(RatingReadouts, ThePointerReadsWhatAClickWouldPickAndChangesNothing) {
         double X;
         const char* Text;
     } Rows[] = {{480, "Q = 4.00 cms   WS Elev = 10.75 m"},
-                {900, "Q = 10.00 cms   WS Elev = 11.00 m"},
+                {620, "Q = 6.00 cms   WS Elev = 11.00 m"},
+                {900, "Q = 10.00 cms   above the table (6.0 cms at 11.00 m)"},
                 {200, ""},
                 {901, ""}};
     W->Plot.ReadoutQ = 3;
@@ -139,6 +140,29 @@ TEST_F(RatingReadouts, TheSectionShowsTheWaterAndTheLabel) {
     EXPECT_EQ(test::LinesIn(S, PaletteColour::LightBlue, 4).size(), 1u);
     EXPECT_NEAR(W->Plot.LeftWaterEdge, 10, 1e-12);
     EXPECT_NEAR(W->Plot.RightWaterEdge, 15, 1e-12);
+}
+
+// The table ends at 6 cms: a discharge above it has no water surface to show,
+// and the label says where the table ends.
+TEST_F(RatingReadouts, AboveTheTableTheSectionShowsNoWater) {
+    struct Row {
+        double X;
+        const char* Label;
+        std::size_t WaterLines;
+    };
+    const Row Rows[] = {
+        {900, "Q: 10.0 is above the table (6.0 cms at 11.00 m)", 0},
+        {620, "WS Elev = 11.00 at Q: 6.0", 1},
+        {690, "Q: 7.0 is above the table (6.0 cms at 11.00 m)", 0},
+        {480, "WS Elev = 10.75 at Q: 4.0", 1},
+    };
+    for (const Row& R : Rows) {
+        ASSERT_TRUE(RatingReadout(W->Plot, W->App, W->Rating, W->Project, R.X)) << R.X;
+        RecordingSurface S;
+        DrawSectionWindow(S, W->Plot, W->App);
+        EXPECT_EQ(S.TextsEqual(R.Label).size(), 1u) << R.X;
+        EXPECT_EQ(test::LinesIn(S, PaletteColour::LightBlue, 4).size(), R.WaterLines) << R.X;
+    }
 }
 
 // One flow over 400 m, water from 10.5 to 10.9 m, bed slope 0.001.
