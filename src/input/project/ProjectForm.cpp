@@ -1,6 +1,7 @@
 #include "input/project/ProjectForm.h"
 
 #include "calculation/FormDepthTable.h"
+#include "input/dialogs/DialogParts.h"
 #include "model/NumberText.h"
 #include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
@@ -54,26 +55,11 @@ QString Spoken(const char* Caption) {
     return QString::fromUtf8(Caption).remove('&');
 }
 
-QLabel* NewLabel(QWidget* Parent, const char* Text, QWidget* Buddy) {
-    auto* Label = new QLabel(QString::fromUtf8(Text), Parent);
-    Label->setBuddy(Buddy);
-    Label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return Label;
-}
-
 QLineEdit* NewBox(QWidget* Parent, const char* Name, const char* Label) {
     auto* Box = new QLineEdit(Parent);
     Box->setObjectName(QString::fromUtf8(Name));
     Box->setAccessibleName(Spoken(Label));
     return Box;
-}
-
-QPushButton* NewButton(QWidget* Parent, const char* Name, const char* Caption) {
-    auto* Button = new QPushButton(QString::fromUtf8(Caption), Parent);
-    Button->setObjectName(QString::fromUtf8(Name));
-    Button->setAccessibleName(Spoken(Caption));
-    Button->setAutoDefault(false);
-    return Button;
 }
 
 QLabel* NewHeading(QWidget* Parent, const char* Text) {
@@ -122,7 +108,7 @@ ProjectForm::ProjectForm(Workspace& W, UiServices& Ui, QWidget* Parent, ProjectF
 
 void ProjectForm::BuildControls() {
     Description = NewBox(this, "TProjectDescription", "Project &Description");
-    QLabel* DescriptionLabel = NewLabel(this, "Project &Description", Description);
+    QLabel* DescriptionLabel = MakeBoxLabel(this, "Project &Description", Description);
     PlaceRow(*DescriptionLabel, *Description, LeftColumn, 240, 1920,
              RightColumn + ColumnWidth - LeftColumn - 1920);
 
@@ -135,7 +121,7 @@ void ProjectForm::BuildControls() {
 
     // The geometry column: slope, shape, the geometry dialog and the previews.
     Slope = NewBox(this, "TCSlope", "Channel Slope");
-    PlaceRow(*NewLabel(this, "Channel Slope", Slope), *Slope, LeftColumn, 1290, 1680,
+    PlaceRow(*MakeBoxLabel(this, "Channel Slope", Slope), *Slope, LeftColumn, 1290, 1680,
              ColumnWidth - 1680);
 
     auto* ShapeFrame = new QGroupBox("Channel Shape", this);
@@ -152,11 +138,11 @@ void ProjectForm::BuildControls() {
         Shapes->addButton(Button, Option);
     }
 
-    QPushButton* Geometry = NewButton(this, "BEditGeometry", "&Edit Geometry");
+    QPushButton* Geometry = MakeButton(this, "BEditGeometry", "&Edit Geometry");
     SetTwipsGeometry(*Geometry, LeftColumn, 3420, ColumnWidth, ButtonHeight);
-    QPushButton* Properties = NewButton(this, "BChannelProperties", "&Channel Properties Table");
+    QPushButton* Properties = MakeButton(this, "BChannelProperties", "&Channel Properties Table");
     SetTwipsGeometry(*Properties, LeftColumn, 3975, ColumnWidth, ButtonHeight);
-    SectionPlotButton = NewButton(this, "BXSPlot", "Cross &Section Plot");
+    SectionPlotButton = MakeButton(this, "BXSPlot", "Cross &Section Plot");
     SetTwipsGeometry(*SectionPlotButton, LeftColumn, 4530, ColumnWidth, ButtonHeight);
 
     // The calculation column: rating-curve options and the two data dialogs.
@@ -164,25 +150,21 @@ void ProjectForm::BuildControls() {
     RatingFrame->setAccessibleName("Rating Curve Options");
     SetTwipsGeometry(*RatingFrame, RightColumn, 1290, ColumnWidth, 1440);
     MaxDepth = NewBox(RatingFrame, "TMaxDepth", "Maximum Depth (m)");
-    PlaceRow(*NewLabel(RatingFrame, "Maximum Depth (m)", MaxDepth), *MaxDepth, 240, 420, 2040,
+    PlaceRow(*MakeBoxLabel(RatingFrame, "Maximum Depth (m)", MaxDepth), *MaxDepth, 240, 420, 2040,
              1320);
     DepthInc = NewBox(RatingFrame, "TDepthInc", "Depth Increment (m)");
-    PlaceRow(*NewLabel(RatingFrame, "Depth Increment (m)", DepthInc), *DepthInc, 240, 900, 2040,
+    PlaceRow(*MakeBoxLabel(RatingFrame, "Depth Increment (m)", DepthInc), *DepthInc, 240, 900, 2040,
              1320);
 
-    QPushButton* Roughness = NewButton(this, "BRoughOpt", "&Roughness Options");
+    QPushButton* Roughness = MakeButton(this, "BRoughOpt", "&Roughness Options");
     SetTwipsGeometry(*Roughness, RightColumn, 3420, ColumnWidth, ButtonHeight);
-    QPushButton* Boundaries = NewButton(this, "BBoundaryConditions", "&GVF Boundary Conditions");
+    QPushButton* Boundaries = MakeButton(this, "BBoundaryConditions", "&GVF Boundary Conditions");
     SetTwipsGeometry(*Boundaries, RightColumn, 3975, ColumnWidth, ButtonHeight);
 
     // Down the geometry column, then down the calculation column.
-    const std::array<QWidget*, 12> TabOrder = {
-        Description,       Slope,    Shapes->button(0), Shapes->button(1),
-        Shapes->button(2), Geometry, Properties,        SectionPlotButton,
-        MaxDepth,          DepthInc, Roughness,         Boundaries};
-    for (std::size_t I = 1; I < TabOrder.size(); ++I) {
-        setTabOrder(TabOrder[I - 1], TabOrder[I]);
-    }
+    SetTabOrder({Description, Slope, Shapes->button(0), Shapes->button(1), Shapes->button(2),
+                 Geometry, Properties, SectionPlotButton, MaxDepth, DepthInc, Roughness,
+                 Boundaries});
 
     connect(Geometry, &QPushButton::clicked, this, &ProjectForm::EditGeometry);
     connect(Roughness, &QPushButton::clicked, this, &ProjectForm::EditRoughness);
