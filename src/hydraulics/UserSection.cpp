@@ -5,6 +5,7 @@
 #include "model/Workspace.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace fluvix {
@@ -17,8 +18,10 @@ struct Measures {
 };
 
 // Area bracket, wetted perimeter (the closing water line excluded) and top
-// width of a polygon closed along the water surface.
-Measures Measure(const WetPolygon& P) {
+// width of a polygon closed along the water surface. A side between two
+// consecutive ground points takes its terms from the frame, which holds them
+// computed by the same operations.
+Measures Measure(const WetPolygon& P, const UserSectionFrame& F) {
     Measures M;
     const int N = P.Count;
     if (N < 2) {
@@ -27,6 +30,12 @@ Measures Measure(const WetPolygon& P) {
     double Sum = 0;
     double Perim = 0;
     for (int I = 1; I <= N - 1; ++I) {
+        const int G = P.Point[I];
+        if (G != 0 && P.Point[I + 1] == G + 1) {
+            Sum += F.SideBracket[G];
+            Perim += F.SideLength[G];
+            continue;
+        }
         const double Dx = P.X[I + 1] - P.X[I];
         const double Dy = P.Y[I + 1] - P.Y[I];
         Sum += (P.Y[I + 1] + P.Y[I]) * Dx;
@@ -57,6 +66,10 @@ double BankElevation(const ProjectData& P, double Bank, int I) {
     return Y0 + (Bank - X0) / (P.Station[I] - X0) * (P.Elevation[I] - Y0);
 }
 
+void AddGround(const ProjectData& P, int I, WetPolygon& Poly) {
+    Poly.AddTagged(P.Station[I], P.Elevation[I], I);
+}
+
 void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, double Ws,
                       WetPolygon& Poly) {
     Poly.Clear();
@@ -72,7 +85,7 @@ void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, doubl
         Poly.Add(Xe, Ws);
     }
     for (int I = K + 1; I <= B.IL - 1; ++I) {
-        Poly.Add(P.Station[I], P.Elevation[I]);
+        AddGround(P, I, Poly);
     }
     Poly.Add(B.LB, EL);
     Poly.Add(B.LB, Ws);
@@ -86,7 +99,7 @@ void BuildRightPolygon(const ProjectData& P, const UserBanks& B, double ER, doub
     Poly.Add(B.RB, ER);
     int M = B.IR;
     while (M <= N && !(P.Elevation[M] >= Ws)) {
-        Poly.Add(P.Station[M], P.Elevation[M]);
+        AddGround(P, M, Poly);
         ++M;
     }
     if (M <= N) {
@@ -138,7 +151,7 @@ bool AppendToRightEdge(const ProjectData& P, const UserBanks& B, int From, doubl
         return false;
     }
     for (int I = From; I <= J; ++I) {
-        Poly.Add(P.Station[I], P.Elevation[I]);
+        AddGround(P, I, Poly);
     }
     Poly.Add(RisingEdge(P, P.Station[J], P.Elevation[J], J + 1, Ws), Ws);
     return true;
@@ -152,7 +165,7 @@ void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bo
         Poly.Add(B.LB, EL);
         if (RightWet) {
             for (int I = B.IL; I <= B.IR - 1; ++I) {
-                Poly.Add(P.Station[I], P.Elevation[I]);
+                AddGround(P, I, Poly);
             }
             Poly.Add(B.RB, ER);
             Poly.Add(B.RB, Ws);
@@ -169,7 +182,7 @@ void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bo
     Poly.Add(Xl, Ws);
     if (RightWet) {
         for (int I = S; I <= B.IR - 1; ++I) {
-            Poly.Add(P.Station[I], P.Elevation[I]);
+            AddGround(P, I, Poly);
         }
         Poly.Add(B.RB, ER);
         Poly.Add(B.RB, Ws);
@@ -207,7 +220,7 @@ void MeasureMainChannel(Workspace& W, double Ws) {
     }
     SectionProps& S = W.Props;
     if (U.SplitCount == 0) {
-        const Measures M = Measure(Main);
+        const Measures M = Measure(Main, U.Frame);
         S.MainArea = -0.5 * M.Bracket;
         S.MainPerim = M.Perim;
         S.MainTop = M.Top;
@@ -220,10 +233,10 @@ void MeasureMainChannel(Workspace& W, double Ws) {
         Scratch.Clear();
         Scratch.Add(WaterEdgeStation(Main, A - 1, Ws), Ws);
         for (int I = A; I <= B; ++I) {
-            Scratch.Add(Main.X[I], Main.Y[I]);
+            Scratch.AddTagged(Main.X[I], Main.Y[I], Main.Point[I]);
         }
         Scratch.Add(WaterEdgeStation(Main, B, Ws), Ws);
-        const Measures M = Measure(Scratch);
+        const Measures M = Measure(Scratch, U.Frame);
         Bracket += M.Bracket;
         Perim += M.Perim;
         Top += M.Top;
@@ -273,9 +286,43 @@ UserBanks ClassifyBanks(const ProjectData& P) {
 
 namespace {
 
-// Sets W.ThalwegElev to the lowest elevation of the points.
-void FindThalweg(Workspace& W) {
-    W.ThalwegElev = LowestElevation(W.Project);
+bool SameBits(const double* A, const double* B, int Count) {
+    return std::memcmp(A, B, sizeof(double) * static_cast<std::size_t>(Count)) == 0;
+}
+
+bool FrameFits(const UserSectionFrame& F, const ProjectData& P) {
+    const int N = P.PointCount;
+    return F.PointCount == N && SameBits(&F.LeftBankSta, &P.LeftBankSta, 1) &&
+           SameBits(&F.RightBankSta, &P.RightBankSta, 1) &&
+           SameBits(&F.Station[1], &P.Station[1], N) &&
+           SameBits(&F.Elevation[1], &P.Elevation[1], N);
+}
+
+// The frame of the project's points (at least two), derived again only when
+// they or the bank stations changed since it was made.
+const UserSectionFrame& CurrentFrame(UserSectionFrame& F, const ProjectData& P) {
+    if (FrameFits(F, P)) {
+        return F;
+    }
+    const int N = P.PointCount;
+    F.PointCount = N;
+    F.LeftBankSta = P.LeftBankSta;
+    F.RightBankSta = P.RightBankSta;
+    for (int I = 1; I <= N; ++I) {
+        F.Station[I] = P.Station[I];
+        F.Elevation[I] = P.Elevation[I];
+    }
+    F.Thalweg = LowestElevation(P);
+    F.Banks = ClassifyBanks(P);
+    F.EL = F.Banks.HasLeft ? BankElevation(P, F.Banks.LB, F.Banks.IL) : 0.0;
+    F.ER = F.Banks.HasRight ? BankElevation(P, F.Banks.RB, F.Banks.IR) : 0.0;
+    for (int I = 1; I <= N - 1; ++I) {
+        const double Dx = P.Station[I + 1] - P.Station[I];
+        const double Dy = P.Elevation[I + 1] - P.Elevation[I];
+        F.SideBracket[I] = (P.Elevation[I + 1] + P.Elevation[I]) * Dx;
+        F.SideLength[I] = std::sqrt(Dx * Dx + Dy * Dy);
+    }
+    return F;
 }
 
 } // namespace
@@ -294,18 +341,19 @@ bool UserDefinedProps(Workspace& W, double& Depth) {
         Depth = (Depth + W.ThalwegElev) - W.ThalwegElev;
         return true;
     }
-    FindThalweg(W);
+    const UserSectionFrame& F = CurrentFrame(U.Frame, P);
+    W.ThalwegElev = F.Thalweg;
     const double Ws = Depth + W.ThalwegElev;
-    const UserBanks B = ClassifyBanks(P);
+    const UserBanks& B = F.Banks;
 
-    const double EL = B.HasLeft ? BankElevation(P, B.LB, B.IL) : 0.0;
+    const double EL = F.EL;
     const bool LeftWet = B.HasLeft && EL < Ws;
-    const double ER = B.HasRight ? BankElevation(P, B.RB, B.IR) : 0.0;
+    const double ER = F.ER;
     const bool RightWet = B.HasRight && ER < Ws;
 
     if (LeftWet) {
         BuildLeftPolygon(P, B, EL, Ws, U.LeftWetPolygon);
-        const Measures M = Measure(U.LeftWetPolygon);
+        const Measures M = Measure(U.LeftWetPolygon, F);
         S.LeftArea = -0.5 * M.Bracket;
         S.LeftPerim = M.Perim;
         S.LeftTop = M.Top;
@@ -314,7 +362,7 @@ bool UserDefinedProps(Workspace& W, double& Depth) {
     }
     if (RightWet) {
         BuildRightPolygon(P, B, ER, Ws, U.RightWetPolygon);
-        const Measures M = Measure(U.RightWetPolygon);
+        const Measures M = Measure(U.RightWetPolygon, F);
         S.RightArea = -0.5 * M.Bracket;
         S.RightPerim = M.Perim;
         S.RightTop = M.Top;

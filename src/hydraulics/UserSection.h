@@ -1,20 +1,13 @@
 #pragma once
 
+#include "model/UserSectionWork.h"
+
 namespace fluvix {
 
 struct ProjectData;
 struct Workspace;
 
-// How the bank stations divide the ground line. IL and IR are the first
-// points whose station exceeds the left and right bank. Bank stations given
-// in the wrong order are taken the other way round; a bank that lies beyond
-// the far end of the points gives no overbank on its side (IL = 1 or
-// IR = PointCount + 1), so the whole ground line is then main channel there.
-struct UserBanks {
-    double LB = 0, RB = 0;
-    int IL = 1, IR = 1;
-    bool HasLeft = false, HasRight = false;
-};
+// How the bank stations divide the ground line (see UserBanks).
 UserBanks ClassifyBanks(const ProjectData& Project);
 
 // Area, wetted perimeter and top width of the three subsections of a

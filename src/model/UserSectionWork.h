@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Array1.h"
+#include "model/Capacities.h"
 
 namespace fluvix {
 
@@ -12,16 +13,48 @@ inline constexpr int FlowSplitCapacity = 10;
 // geometry is always built whole before its capacity is judged.
 inline constexpr int PolygonStorage = 170;
 
+// A wetted polygon. Point[I] is the ground point that vertex I is a copy of,
+// 0 for a vertex made at the water surface or a bank, so that a side between
+// two consecutive ground points can be measured from the section's frame.
 struct WetPolygon {
     Array1<double, PolygonStorage> X, Y;
+    Array1<int, PolygonStorage> Point;
     int Count = 0;
 
     void Clear() { Count = 0; }
-    void Add(double Station, double Elev) {
+    void Add(double Station, double Elev) { AddTagged(Station, Elev, 0); }
+    void AddTagged(double Station, double Elev, int GroundPoint) {
         ++Count;
         X[Count] = Station;
         Y[Count] = Elev;
+        Point[Count] = GroundPoint;
     }
+};
+
+// How the bank stations divide the ground line. IL and IR are the first
+// points whose station exceeds the left and right bank. Bank stations given
+// in the wrong order are taken the other way round; a bank that lies beyond
+// the far end of the points gives no overbank on its side (IL = 1 or
+// IR = PointCount + 1), so the whole ground line is then main channel there.
+struct UserBanks {
+    double LB = 0, RB = 0;
+    int IL = 1, IR = 1;
+    bool HasLeft = false, HasRight = false;
+};
+
+// What the section computation derives from the points and bank stations
+// alone, kept with a copy of them: every depth of one section shares it, and
+// it is derived again only when they differ in a single bit.
+struct UserSectionFrame {
+    int PointCount = -1; // no frame yet
+    double LeftBankSta = 0, RightBankSta = 0;
+    Array1<double, MaxPoints> Station, Elevation;
+
+    double Thalweg = 0;
+    UserBanks Banks;
+    double EL = 0, ER = 0; // ground elevations at the bank stations
+    // Per side I from point I to I + 1: the area-bracket term and the length.
+    Array1<double, MaxPoints> SideBracket, SideLength;
 };
 
 struct FlowSplit {
@@ -34,6 +67,7 @@ struct UserSectionWork {
     Array1<FlowSplit, FlowSplitCapacity> Splits;
     WetPolygon SplitPolygon; // the stretch being measured
     int SplitCount = 0;
+    UserSectionFrame Frame;
 };
 
 } // namespace fluvix
