@@ -4,6 +4,8 @@
 #include "model/NumberText.h"
 #include "model/Workspace.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -17,32 +19,54 @@ struct Measures {
     double Top = 0;
 };
 
+// The running sums of a polygon's sides, added in the order of its vertices.
+struct SideSums {
+    double Sum = 0; // of the area-bracket terms
+    double Perim = 0;
+
+    void Add(double X0, double Y0, double X1, double Y1) {
+        const double Dx = X1 - X0;
+        const double Dy = Y1 - Y0;
+        Sum += (Y1 + Y0) * Dx;
+        Perim += std::sqrt(Dx * Dx + Dy * Dy);
+    }
+    void AddComputed(const WetPolygon& P, int A, int B) {
+        for (int I = A; I < B; ++I) {
+            Add(P.X[I], P.Y[I], P.X[I + 1], P.Y[I + 1]);
+        }
+    }
+    // The sides from vertex A to vertex B of P. Those between copies of
+    // consecutive ground points take their terms from the frame, which holds
+    // them computed by the same operations.
+    void AddPath(const WetPolygon& P, int A, int B, const UserSectionFrame& F) {
+        const int RunA = std::max(A, P.RunFirst), RunB = std::min(B, P.RunLast);
+        if (!(RunA < RunB)) {
+            AddComputed(P, A, B);
+            return;
+        }
+        AddComputed(P, A, RunA);
+        const int First = P.RunPoint + (RunA - P.RunFirst);
+        const int Last = First + (RunB - RunA) - 1;
+        for (int G = First; G <= Last; ++G) {
+            Sum += F.SideBracket[G];
+            Perim += F.SideLength[G];
+        }
+        AddComputed(P, RunB, B);
+    }
+};
+
 // Area bracket, wetted perimeter (the closing water line excluded) and top
-// width of a polygon closed along the water surface. A side between two
-// consecutive ground points takes its terms from the frame, which holds them
-// computed by the same operations.
+// width of a polygon closed along the water surface.
 Measures Measure(const WetPolygon& P, const UserSectionFrame& F) {
     Measures M;
     const int N = P.Count;
     if (N < 2) {
         return M;
     }
-    double Sum = 0;
-    double Perim = 0;
-    for (int I = 1; I <= N - 1; ++I) {
-        const int G = P.Point[I];
-        if (G != 0 && P.Point[I + 1] == G + 1) {
-            Sum += F.SideBracket[G];
-            Perim += F.SideLength[G];
-            continue;
-        }
-        const double Dx = P.X[I + 1] - P.X[I];
-        const double Dy = P.Y[I + 1] - P.Y[I];
-        Sum += (P.Y[I + 1] + P.Y[I]) * Dx;
-        Perim += std::sqrt(Dx * Dx + Dy * Dy);
-    }
-    M.Bracket = Sum + (P.Y[1] + P.Y[N]) * (P.X[1] - P.X[N]);
-    M.Perim = Perim;
+    SideSums Sides;
+    Sides.AddPath(P, 1, N, F);
+    M.Bracket = Sides.Sum + (P.Y[1] + P.Y[N]) * (P.X[1] - P.X[N]);
+    M.Perim = Sides.Perim;
     M.Top = P.X[N] - P.X[1];
     return M;
 }
@@ -66,8 +90,20 @@ double BankElevation(const ProjectData& P, double Bank, int I) {
     return Y0 + (Bank - X0) / (P.Station[I] - X0) * (P.Elevation[I] - Y0);
 }
 
-void AddGround(const ProjectData& P, int I, WetPolygon& Poly) {
-    Poly.AddTagged(P.Station[I], P.Elevation[I], I);
+// Appends the ground points From..To (none when To < From), a polygon's one run.
+void AddGroundRun(const ProjectData& P, int From, int To, WetPolygon& Poly) {
+    if (To < From) {
+        return;
+    }
+    assert(Poly.RunLast == 0 && Poly.Count + (To - From + 1) <= PolygonStorage);
+    const std::size_t Points = static_cast<std::size_t>(To - From + 1);
+    std::copy_n(&P.Station[From], Points, &Poly.X.Items[static_cast<std::size_t>(Poly.Count) + 1]);
+    std::copy_n(&P.Elevation[From], Points,
+                &Poly.Y.Items[static_cast<std::size_t>(Poly.Count) + 1]);
+    Poly.RunFirst = Poly.Count + 1;
+    Poly.RunPoint = From;
+    Poly.Count += To - From + 1;
+    Poly.RunLast = Poly.Count;
 }
 
 void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, double Ws,
@@ -84,9 +120,7 @@ void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, doubl
                                              (P.Elevation[K] - P.Elevation[K + 1]);
         Poly.Add(Xe, Ws);
     }
-    for (int I = K + 1; I <= B.IL - 1; ++I) {
-        AddGround(P, I, Poly);
-    }
+    AddGroundRun(P, K + 1, B.IL - 1, Poly);
     Poly.Add(B.LB, EL);
     Poly.Add(B.LB, Ws);
 }
@@ -99,9 +133,9 @@ void BuildRightPolygon(const ProjectData& P, const UserBanks& B, double ER, doub
     Poly.Add(B.RB, ER);
     int M = B.IR;
     while (M <= N && !(P.Elevation[M] >= Ws)) {
-        AddGround(P, M, Poly);
         ++M;
     }
+    AddGroundRun(P, B.IR, M - 1, Poly);
     if (M <= N) {
         const double Xe = P.Station[M - 1] + (P.Station[M] - P.Station[M - 1]) *
                                                  (Ws - P.Elevation[M - 1]) /
@@ -150,9 +184,7 @@ bool AppendToRightEdge(const ProjectData& P, const UserBanks& B, int From, doubl
     if (J < From) {
         return false;
     }
-    for (int I = From; I <= J; ++I) {
-        AddGround(P, I, Poly);
-    }
+    AddGroundRun(P, From, J, Poly);
     Poly.Add(RisingEdge(P, P.Station[J], P.Elevation[J], J + 1, Ws), Ws);
     return true;
 }
@@ -164,9 +196,7 @@ void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bo
         Poly.Add(B.LB, Ws);
         Poly.Add(B.LB, EL);
         if (RightWet) {
-            for (int I = B.IL; I <= B.IR - 1; ++I) {
-                AddGround(P, I, Poly);
-            }
+            AddGroundRun(P, B.IL, B.IR - 1, Poly);
             Poly.Add(B.RB, ER);
             Poly.Add(B.RB, Ws);
         } else if (!AppendToRightEdge(P, B, B.IL, Ws, Poly)) {
@@ -181,9 +211,7 @@ void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bo
     }
     Poly.Add(Xl, Ws);
     if (RightWet) {
-        for (int I = S; I <= B.IR - 1; ++I) {
-            AddGround(P, I, Poly);
-        }
+        AddGroundRun(P, S, B.IR - 1, Poly);
         Poly.Add(B.RB, ER);
         Poly.Add(B.RB, Ws);
     } else if (!AppendToRightEdge(P, B, S, Ws, Poly)) {
@@ -202,17 +230,20 @@ void MeasureMainChannel(Workspace& W, double Ws) {
     const WetPolygon& Main = U.MainWetPolygon;
     int Found = 0;
     int Start = 0;
+    bool Below = Main.Count >= 2 && Main.Y[1] < Ws;
     for (int I = 1; I <= Main.Count - 1; ++I) {
-        const bool Below = Main.Y[I] < Ws;
         const bool NextBelow = Main.Y[I + 1] < Ws;
-        if (!Below && NextBelow) {
-            Start = I + 1;
-        } else if (Below && !NextBelow) {
-            ++Found;
-            if (Found <= FlowSplitCapacity) {
-                U.Splits[Found] = {Start, I};
+        if (NextBelow != Below) {
+            if (NextBelow) {
+                Start = I + 1;
+            } else {
+                ++Found;
+                if (Found <= FlowSplitCapacity) {
+                    U.Splits[Found] = {Start, I};
+                }
             }
         }
+        Below = NextBelow;
     }
     U.SplitCount = Found < FlowSplitCapacity ? Found : FlowSplitCapacity;
     if (Found > FlowSplitCapacity) {
@@ -227,19 +258,18 @@ void MeasureMainChannel(Workspace& W, double Ws) {
         return;
     }
     double Bracket = 0, Perim = 0, Top = 0;
-    WetPolygon& Scratch = U.SplitPolygon;
     for (int K = 1; K <= U.SplitCount; ++K) {
+        // The stretch of vertices A..B closed by its two water edges.
         const int A = U.Splits[K].First, B = U.Splits[K].Last;
-        Scratch.Clear();
-        Scratch.Add(WaterEdgeStation(Main, A - 1, Ws), Ws);
-        for (int I = A; I <= B; ++I) {
-            Scratch.AddTagged(Main.X[I], Main.Y[I], Main.Point[I]);
-        }
-        Scratch.Add(WaterEdgeStation(Main, B, Ws), Ws);
-        const Measures M = Measure(Scratch, U.Frame);
-        Bracket += M.Bracket;
-        Perim += M.Perim;
-        Top += M.Top;
+        const double XLeft = WaterEdgeStation(Main, A - 1, Ws);
+        const double XRight = WaterEdgeStation(Main, B, Ws);
+        SideSums Sides;
+        Sides.Add(XLeft, Ws, Main.X[A], Main.Y[A]);
+        Sides.AddPath(Main, A, B, U.Frame);
+        Sides.Add(Main.X[B], Main.Y[B], XRight, Ws);
+        Bracket += Sides.Sum + (Ws + Ws) * (XLeft - XRight);
+        Perim += Sides.Perim;
+        Top += XRight - XLeft;
     }
     S.MainArea = -0.5 * Bracket;
     S.MainPerim = Perim;

@@ -13,21 +13,22 @@ inline constexpr int FlowSplitCapacity = 10;
 // geometry is always built whole before its capacity is judged.
 inline constexpr int PolygonStorage = 170;
 
-// A wetted polygon. Point[I] is the ground point that vertex I is a copy of,
-// 0 for a vertex made at the water surface or a bank, so that a side between
-// two consecutive ground points can be measured from the section's frame.
+// A wetted polygon. Its vertices RunFirst..RunLast, when there are any, are
+// copies of the consecutive ground points from RunPoint on, so that the sides
+// between them can be measured from the section's frame.
 struct WetPolygon {
     Array1<double, PolygonStorage> X, Y;
-    Array1<int, PolygonStorage> Point;
     int Count = 0;
+    int RunFirst = 1, RunLast = 0, RunPoint = 1;
 
-    void Clear() { Count = 0; }
-    void Add(double Station, double Elev) { AddTagged(Station, Elev, 0); }
-    void AddTagged(double Station, double Elev, int GroundPoint) {
+    void Clear() {
+        Count = 0;
+        RunLast = 0;
+    }
+    void Add(double Station, double Elev) {
         ++Count;
         X[Count] = Station;
         Y[Count] = Elev;
-        Point[Count] = GroundPoint;
     }
 };
 
@@ -65,7 +66,6 @@ struct FlowSplit {
 struct UserSectionWork {
     WetPolygon LeftWetPolygon, RightWetPolygon, MainWetPolygon;
     Array1<FlowSplit, FlowSplitCapacity> Splits;
-    WetPolygon SplitPolygon; // the stretch being measured
     int SplitCount = 0;
     UserSectionFrame Frame;
 };

@@ -407,4 +407,47 @@ TEST(UserSection, WettedPolygonsBeyondCapacityFail) {
     }
 }
 
+// One workspace computes section after section as the user edits the points;
+// every edit must give exactly what a fresh workspace gives.
+TEST(UserSection, EditedPointsAreComputedAfresh) {
+    // The compound section with a bar in its main channel, so that the main
+    // channel splits at the lower depths.
+    const Points Barred = {{0, 105},  {2, 102},  {10, 102}, {12, 100}, {14, 100}, {15, 101},
+                           {16, 100}, {18, 100}, {20, 102}, {30, 102}, {32, 105}};
+    struct Edit {
+        std::string Name;
+        void (*Apply)(fluvix::ProjectData&);
+    };
+    const std::vector<Edit> Edits = {
+        {"a point lowered below the thalweg", [](fluvix::ProjectData& P) { P.Elevation[5] = 99; }},
+        {"the bar raised", [](fluvix::ProjectData& P) { P.Elevation[6] = 101.5; }},
+        {"a station moved", [](fluvix::ProjectData& P) { P.Station[7] = 16.5; }},
+        {"the left bank moved", [](fluvix::ProjectData& P) { P.LeftBankSta = 11; }},
+        {"the banks swapped",
+         [](fluvix::ProjectData& P) { std::swap(P.LeftBankSta, P.RightBankSta); }},
+        {"the last point dropped", [](fluvix::ProjectData& P) { P.PointCount = 10; }},
+    };
+    for (const Edit& E : Edits) {
+        Workspace Reused = UserSection(Barred, 10, 20);
+        for (const double Depth : {0.5, 1.5, 2.5, 4.0}) {
+            double D = Depth;
+            fluvix::ComputeSectionProps(Reused, D);
+        }
+        E.Apply(Reused.Project);
+        Workspace Fresh;
+        Fresh.Project = Reused.Project;
+        for (const double Depth : {0.5, 1.5, 2.5, 4.0}) {
+            double DReused = Depth, DFresh = Depth;
+            const bool OkReused = fluvix::ComputeSectionProps(Reused, DReused);
+            const bool OkFresh = fluvix::ComputeSectionProps(Fresh, DFresh);
+            const std::string Label = E.Name + " at " + std::to_string(Depth);
+            EXPECT_EQ(OkReused, OkFresh) << Label;
+            EXPECT_EQ(DReused, DFresh) << Label;
+            EXPECT_EQ(Reused.ThalwegElev, Fresh.ThalwegElev) << Label;
+            EXPECT_EQ(Reused.UserWork.SplitCount, Fresh.UserWork.SplitCount) << Label;
+            fluvix::test::ExpectPropsNear(Reused.Props, Fresh.Props, 0, Label);
+        }
+    }
+}
+
 } // namespace
