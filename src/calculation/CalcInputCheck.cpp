@@ -10,21 +10,21 @@ namespace {
 // The widths and bank heights of a rectangular or trapezoidal section: no
 // negative width, and no overbank floor below the main channel's bed, where
 // the section's formulas would give negative or doubled areas.
-std::optional<std::string> CheckDimensions(const ProjectData& P) {
-    if (P.LeftWidth < 0) {
+std::optional<std::string> CheckDimensions(const ProjectData& Project) {
+    if (Project.LeftWidth < 0) {
         return Msg::LeftWidthNegative;
     }
-    if (P.MainWidth < 0) {
+    if (Project.MainWidth < 0) {
         return Msg::MainWidthNegative;
     }
-    if (P.RightWidth < 0) {
+    if (Project.RightWidth < 0) {
         return Msg::RightWidthNegative;
     }
     // An overbank of width 0 is absent and its elevation is never used.
-    if (P.LeftWidth > 0 && P.LeftElev < P.MainElev) {
+    if (Project.LeftWidth > 0 && Project.LeftElev < Project.MainElev) {
         return Msg::LeftElevBelowMain;
     }
-    if (P.RightWidth > 0 && P.RightElev < P.MainElev) {
+    if (Project.RightWidth > 0 && Project.RightElev < Project.MainElev) {
         return Msg::RightElevBelowMain;
     }
     return std::nullopt;
@@ -32,34 +32,34 @@ std::optional<std::string> CheckDimensions(const ProjectData& P) {
 
 } // namespace
 
-std::optional<std::string> CheckCalcInputs(const ProjectData& P) {
-    bool LeftCarries = P.LeftWidth > 0;
-    bool RightCarries = P.RightWidth > 0;
-    if (P.Shape == ChannelShape::UserDefined) {
-        if (P.PointCount < 2) {
+std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
+    bool LeftCarries = Project.LeftWidth > 0;
+    bool RightCarries = Project.RightWidth > 0;
+    if (Project.Shape == ChannelShape::UserDefined) {
+        if (Project.PointCount < 2) {
             return Msg::TooFewPoints;
         }
-        const UserBanks Banks = ClassifyBanks(P);
+        const UserBanks Banks = ClassifyBanks(Project);
         // A left bank at the first station leaves the overbank no width.
-        LeftCarries = Banks.HasLeft && Banks.LB > P.Station[1];
+        LeftCarries = Banks.HasLeft && Banks.LB > Project.Station[1];
         RightCarries = Banks.HasRight;
-    } else if (auto Problem = CheckDimensions(P)) {
+    } else if (auto Problem = CheckDimensions(Project)) {
         return Problem;
     }
-    if (LeftCarries && !(P.LeftRough > 0)) {
+    if (LeftCarries && !(Project.LeftRough > 0)) {
         return Msg::LeftRoughNotPositive;
     }
-    if (!(P.MainRough > 0)) {
+    if (!(Project.MainRough > 0)) {
         return Msg::MainRoughNotPositive;
     }
-    if (RightCarries && !(P.RightRough > 0)) {
+    if (RightCarries && !(Project.RightRough > 0)) {
         return Msg::RightRoughNotPositive;
     }
-    if (!(P.ChannelSlope > 0)) {
+    if (!(Project.ChannelSlope > 0)) {
         return Msg::SlopeNotPositive;
     }
-    for (int J = 1; J <= P.FlowCount; ++J) {
-        if (!(P.Discharge[J] > 0)) {
+    for (int J = 1; J <= Project.FlowCount; ++J) {
+        if (!(Project.Discharge[J] > 0)) {
             return Msg::BadDischargeRow + (" " + std::to_string(J)) + Msg::RowNotPositive;
         }
     }

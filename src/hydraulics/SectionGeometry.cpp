@@ -40,42 +40,42 @@ SlopedSide TrapezoidSide(double H, double Z, double BankHeight, double Width, do
 }
 
 // Fills Props for the compound rectangular section at a positive depth.
-void RectangularProps(const ProjectData& P, double D, SectionProps& S) {
-    S.MainTop = P.MainWidth;
-    S.MainArea = D * P.MainWidth;
-    S.MainPerim = P.MainWidth + 2 * D;
+void RectangularProps(const ProjectData& Project, double D, SectionProps& S) {
+    S.MainTop = Project.MainWidth;
+    S.MainArea = D * Project.MainWidth;
+    S.MainPerim = Project.MainWidth + 2 * D;
 
-    const double HL = OverbankDepth(P.LeftWidth, P.MainElev, D, P.LeftElev);
+    const double HL = OverbankDepth(Project.LeftWidth, Project.MainElev, D, Project.LeftElev);
     if (HL > 0) {
-        S.LeftTop = P.LeftWidth;
-        S.LeftArea = P.LeftWidth * HL;
-        S.LeftPerim = P.LeftWidth + HL * 2;
+        S.LeftTop = Project.LeftWidth;
+        S.LeftArea = Project.LeftWidth * HL;
+        S.LeftPerim = Project.LeftWidth + HL * 2;
     } else {
         S.LeftArea = S.LeftPerim = S.LeftTop = 0;
     }
-    const double HR = OverbankDepth(P.RightWidth, P.MainElev, D, P.RightElev);
+    const double HR = OverbankDepth(Project.RightWidth, Project.MainElev, D, Project.RightElev);
     if (HR > 0) {
-        S.RightTop = P.RightWidth;
-        S.RightArea = P.RightWidth * HR;
-        S.RightPerim = P.RightWidth + HR * 2;
+        S.RightTop = Project.RightWidth;
+        S.RightArea = Project.RightWidth * HR;
+        S.RightPerim = Project.RightWidth + HR * 2;
     } else {
         S.RightArea = S.RightPerim = S.RightTop = 0;
     }
 }
 
 // Fills Props for the compound trapezoidal section at a positive depth.
-void TrapezoidalProps(const ProjectData& P, double D, SectionProps& S) {
-    const double BL = P.LeftElev - P.MainElev;
-    const double BR = P.RightElev - P.MainElev;
-    const double HL = OverbankDepth(P.LeftWidth, P.MainElev, D, P.LeftElev);
-    const double HR = OverbankDepth(P.RightWidth, P.MainElev, D, P.RightElev);
-    const SlopedSide L =
-        TrapezoidSide(HL, P.LeftSideSlope, BL, P.LeftWidth, D, S.LeftArea, S.LeftPerim, S.LeftTop);
-    const SlopedSide R = TrapezoidSide(HR, P.RightSideSlope, BR, P.RightWidth, D, S.RightArea,
-                                       S.RightPerim, S.RightTop);
-    S.MainArea = L.Area + R.Area + D * P.MainWidth;
-    S.MainTop = P.MainWidth + L.Top + R.Top;
-    S.MainPerim = P.MainWidth + R.Perim + L.Perim;
+void TrapezoidalProps(const ProjectData& Project, double D, SectionProps& S) {
+    const double BL = Project.LeftElev - Project.MainElev;
+    const double BR = Project.RightElev - Project.MainElev;
+    const double HL = OverbankDepth(Project.LeftWidth, Project.MainElev, D, Project.LeftElev);
+    const double HR = OverbankDepth(Project.RightWidth, Project.MainElev, D, Project.RightElev);
+    const SlopedSide L = TrapezoidSide(HL, Project.LeftSideSlope, BL, Project.LeftWidth, D,
+                                       S.LeftArea, S.LeftPerim, S.LeftTop);
+    const SlopedSide R = TrapezoidSide(HR, Project.RightSideSlope, BR, Project.RightWidth, D,
+                                       S.RightArea, S.RightPerim, S.RightTop);
+    S.MainArea = L.Area + R.Area + D * Project.MainWidth;
+    S.MainTop = Project.MainWidth + L.Top + R.Top;
+    S.MainPerim = Project.MainWidth + R.Perim + L.Perim;
 }
 
 } // namespace

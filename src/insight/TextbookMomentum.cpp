@@ -11,30 +11,30 @@ namespace {
 constexpr double UnitWeight = 9806;
 constexpr double Density = 1000;
 
-std::vector<BedPoint> RectangularBed(const ProjectData& P, double T) {
-    const bool Left = P.LeftWidth > 0, Right = P.RightWidth > 0;
-    const double E2 = Left ? P.LeftElev : P.MainElev;
-    const double X3 = Left ? P.LeftWidth : 0;
-    const double X5 = X3 + P.MainWidth;
-    const double E6 = Right ? P.RightElev : P.MainElev;
-    const double X7 = Right ? X5 + P.RightWidth : X5;
-    return {{0, T},           {0, E2},  {X3, E2}, {X3, P.MainElev},
-            {X5, P.MainElev}, {X5, E6}, {X7, E6}, {X7, T}};
+std::vector<BedPoint> RectangularBed(const ProjectData& Project, double T) {
+    const bool Left = Project.LeftWidth > 0, Right = Project.RightWidth > 0;
+    const double E2 = Left ? Project.LeftElev : Project.MainElev;
+    const double X3 = Left ? Project.LeftWidth : 0;
+    const double X5 = X3 + Project.MainWidth;
+    const double E6 = Right ? Project.RightElev : Project.MainElev;
+    const double X7 = Right ? X5 + Project.RightWidth : X5;
+    return {{0, T},   {0, E2},  {X3, E2}, {X3, Project.MainElev}, {X5, Project.MainElev},
+            {X5, E6}, {X7, E6}, {X7, T}};
 }
 
-std::vector<BedPoint> TrapezoidalBed(const ProjectData& P, double T) {
-    const bool Left = P.LeftWidth > 0, Right = P.RightWidth > 0;
-    const double E2 = Left ? P.LeftElev : T;
-    const double X3 = Left ? P.LeftWidth : 0;
-    const double X4 = Left ? X3 + P.LeftSideSlope * (P.LeftElev - P.MainElev)
-                           : (T - P.MainElev) * P.LeftSideSlope;
-    const double X5 = X4 + P.MainWidth;
-    const double X6 = Right ? X5 + P.RightSideSlope * (P.RightElev - P.MainElev)
-                            : X5 + (T - P.MainElev) * P.RightSideSlope;
-    const double E6 = Right ? P.RightElev : T;
-    const double X7 = Right ? X6 + P.RightWidth : X6;
-    return {{0, T},           {0, E2},  {X3, E2}, {X4, P.MainElev},
-            {X5, P.MainElev}, {X6, E6}, {X7, E6}, {X7, T}};
+std::vector<BedPoint> TrapezoidalBed(const ProjectData& Project, double T) {
+    const bool Left = Project.LeftWidth > 0, Right = Project.RightWidth > 0;
+    const double E2 = Left ? Project.LeftElev : T;
+    const double X3 = Left ? Project.LeftWidth : 0;
+    const double X4 = Left ? X3 + Project.LeftSideSlope * (Project.LeftElev - Project.MainElev)
+                           : (T - Project.MainElev) * Project.LeftSideSlope;
+    const double X5 = X4 + Project.MainWidth;
+    const double X6 = Right ? X5 + Project.RightSideSlope * (Project.RightElev - Project.MainElev)
+                            : X5 + (T - Project.MainElev) * Project.RightSideSlope;
+    const double E6 = Right ? Project.RightElev : T;
+    const double X7 = Right ? X6 + Project.RightWidth : X6;
+    return {{0, T},   {0, E2},  {X3, E2}, {X4, Project.MainElev}, {X5, Project.MainElev},
+            {X6, E6}, {X7, E6}, {X7, T}};
 }
 
 // Half the integral of h^2 along one straight piece of bed, h linear in x.
@@ -55,19 +55,21 @@ double SegmentMoment(const BedPoint& A, const BedPoint& B, double Surface) {
 
 } // namespace
 
-std::vector<BedPoint> SectionBed(const ProjectData& P, double SurfaceElev) {
-    switch (P.Shape) {
+std::vector<BedPoint> SectionBed(const ProjectData& Project, double SurfaceElev) {
+    switch (Project.Shape) {
     case ChannelShape::Rectangular:
     case ChannelShape::Trapezoidal: {
-        const double T = std::max({SurfaceElev, P.MainElev, P.LeftElev, P.RightElev});
-        return P.Shape == ChannelShape::Rectangular ? RectangularBed(P, T) : TrapezoidalBed(P, T);
+        const double T =
+            std::max({SurfaceElev, Project.MainElev, Project.LeftElev, Project.RightElev});
+        return Project.Shape == ChannelShape::Rectangular ? RectangularBed(Project, T)
+                                                          : TrapezoidalBed(Project, T);
     }
     case ChannelShape::UserDefined:
         break;
     }
     std::vector<BedPoint> Bed;
-    for (int I = 1; I <= P.PointCount; ++I) {
-        Bed.push_back({P.Station[I], P.Elevation[I]});
+    for (int I = 1; I <= Project.PointCount; ++I) {
+        Bed.push_back({Project.Station[I], Project.Elevation[I]});
     }
     return Bed;
 }

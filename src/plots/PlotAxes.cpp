@@ -53,39 +53,41 @@ int StepCount(double Extent, double Step) {
 
 // The horizontal axis at ElevAxisMin and one grid line per step above it,
 // each labelled at x 50, across XLeft..XRight.
-void DrawElevationGrid(DrawSurface& S, const PlotState& P, double XLeft, double XRight,
+void DrawElevationGrid(DrawSurface& S, const PlotState& Plot, double XLeft, double XRight,
                        double Offset) {
     S.SetLineWidth(1);
-    const double YMin = ElevToY(P, P.ElevAxisMin) + Offset;
+    const double YMin = ElevToY(Plot, Plot.ElevAxisMin) + Offset;
     S.Line(XLeft, YMin, XRight, YMin);
-    PrintAt(S, 50, YMin - 10, FormatFixed(P.ElevAxisMin, 0));
-    const double Step = ElevStep(P);
-    const int Count = StepCount(P.ElevAxisMax - P.ElevAxisMin, Step);
-    double E = P.ElevAxisMin;
+    PrintAt(S, 50, YMin - 10, FormatFixed(Plot.ElevAxisMin, 0));
+    const double Step = ElevStep(Plot);
+    const int Count = StepCount(Plot.ElevAxisMax - Plot.ElevAxisMin, Step);
+    double E = Plot.ElevAxisMin;
     for (int K = 1; K <= Count; ++K) {
         E += Step;
-        if (E > P.ElevAxisMax) {
+        if (E > Plot.ElevAxisMax) {
             break;
         }
-        const double Y = ElevToY(P, E) + Offset;
+        const double Y = ElevToY(Plot, E) + Offset;
         S.Line(XLeft, Y, XRight, Y);
         PrintAt(S, 50, Y - 10, FormatFixed(E, 0));
-        if (std::fabs(E - P.ElevAxisMax) < 0.01) {
+        if (std::fabs(E - Plot.ElevAxisMax) < 0.01) {
             break;
         }
     }
 }
 
 // A vertical line over the elevation window with its station label below.
-void DrawStationLine(DrawSurface& S, const PlotState& P, double X, double Station, double Offset) {
-    S.Line(X, ElevToY(P, P.ElevAxisMin) + Offset, X, ElevToY(P, P.ElevAxisMax) + Offset);
+void DrawStationLine(DrawSurface& S, const PlotState& Plot, double X, double Station,
+                     double Offset) {
+    S.Line(X, ElevToY(Plot, Plot.ElevAxisMin) + Offset, X,
+           ElevToY(Plot, Plot.ElevAxisMax) + Offset);
     PrintAt(S, X - 10, 900 + Offset, FormatFixed(Station, 0));
 }
 
 } // namespace
 
-double ElevStep(const PlotState& P) {
-    const double Range = P.ElevAxisMax - P.ElevAxisMin;
+double ElevStep(const PlotState& Plot) {
+    const double Range = Plot.ElevAxisMax - Plot.ElevAxisMin;
     if (Range <= 5) {
         return 1;
     }
@@ -101,12 +103,12 @@ double ElevStep(const PlotState& P) {
     return std::floor(Range / 5);
 }
 
-void DrawSectionAxes(DrawSurface& S, const PlotState& P) {
-    const SectionOutline& O = P.Outline;
-    DrawElevationGrid(S, P, 100, 900, 0);
+void DrawSectionAxes(DrawSurface& S, const PlotState& Plot) {
+    const SectionOutline& O = Plot.Outline;
+    DrawElevationGrid(S, Plot, 100, 900, 0);
     const double First = O.Station[1];
     const double Last = O.Station[O.Count];
-    DrawStationLine(S, P, SectionStaToX(O, First), First, 0);
+    DrawStationLine(S, Plot, SectionStaToX(O, First), First, 0);
     if (!HasExtent(Last - First)) {
         return;
     }
@@ -115,29 +117,29 @@ void DrawSectionAxes(DrawSurface& S, const PlotState& P) {
     double Station = First;
     for (int K = 1; K <= Count; ++K) {
         Station += Step;
-        DrawStationLine(S, P, SectionStaToX(O, Station), Station, 0);
+        DrawStationLine(S, Plot, SectionStaToX(O, Station), Station, 0);
         if (std::fabs(Last - Station) < Step) {
             break;
         }
     }
     if (Station != Last) {
-        DrawStationLine(S, P, SectionStaToX(O, Last), Last, 0);
+        DrawStationLine(S, Plot, SectionStaToX(O, Last), Last, 0);
     }
 }
 
-void DrawProfileAxes(DrawSurface& S, const PlotState& P, double Offset) {
-    DrawElevationGrid(S, P, 200, 800, Offset);
-    const double Length = P.ProfileLength;
+void DrawProfileAxes(DrawSurface& S, const PlotState& Plot, double Offset) {
+    DrawElevationGrid(S, Plot, 200, 800, Offset);
+    const double Length = Plot.ProfileLength;
     if (!HasExtent(Length)) {
         return;
     }
-    DrawStationLine(S, P, StationToX(P, 0), 0, Offset);
+    DrawStationLine(S, Plot, StationToX(Plot, 0), 0, Offset);
     const double Step = ProfileStationStep(Length);
     const int Count = StepCount(Length, Step) + 1;
     double Station = 0;
     for (int K = 1; K <= Count; ++K) {
         Station += Step;
-        DrawStationLine(S, P, StationToX(P, Station), Station, Offset);
+        DrawStationLine(S, Plot, StationToX(Plot, Station), Station, Offset);
         if (std::fabs(Length - Station) < Step) {
             break;
         }

@@ -5,42 +5,43 @@
 
 namespace fluvix {
 
-double QToX(const PlotState& P, double Q) {
-    return std::floor(900 - (P.QAxisMax - Q) / P.QAxisMax * 700);
+double QToX(const PlotState& Plot, double Q) {
+    return std::floor(900 - (Plot.QAxisMax - Q) / Plot.QAxisMax * 700);
 }
 
-double DepthToY(const PlotState& P, double Depth) {
-    return std::floor(100 + (P.DepthAxisMax - Depth) / P.DepthAxisMax * 700);
+double DepthToY(const PlotState& Plot, double Depth) {
+    return std::floor(100 + (Plot.DepthAxisMax - Depth) / Plot.DepthAxisMax * 700);
 }
 
-double XToQ(const PlotState& P, double X) {
+double XToQ(const PlotState& Plot, double X) {
     if (X < 200 || X > 900) {
         return 0;
     }
-    return (X - 200) / 700 * P.QAxisMax;
+    return (X - 200) / 700 * Plot.QAxisMax;
 }
 
-double QToClickX(const PlotState& P, double Q) {
-    return std::min(900.0, 200 + Q / P.QAxisMax * 700);
+double QToClickX(const PlotState& Plot, double Q) {
+    return std::min(900.0, 200 + Q / Plot.QAxisMax * 700);
 }
 
-double StationToX(const PlotState& P, double Station) {
-    return std::floor(200 + (P.ProfileLength - Station) / P.ProfileLength * 600);
+double StationToX(const PlotState& Plot, double Station) {
+    return std::floor(200 + (Plot.ProfileLength - Station) / Plot.ProfileLength * 600);
 }
 
-double XToStation(const PlotState& P, double X) {
+double XToStation(const PlotState& Plot, double X) {
     if (X <= 200 || X >= 800) {
         return 0;
     }
-    return (800 - X) / 600 * P.ProfileLength;
+    return (800 - X) / 600 * Plot.ProfileLength;
 }
 
-double StationToClickX(const PlotState& P, double Station) {
-    return 800 - Station / P.ProfileLength * 600;
+double StationToClickX(const PlotState& Plot, double Station) {
+    return 800 - Station / Plot.ProfileLength * 600;
 }
 
-double ElevToY(const PlotState& P, double Elev) {
-    return std::floor(200 + (P.ElevAxisMax - Elev) / (P.ElevAxisMax - P.ElevAxisMin) * 600);
+double ElevToY(const PlotState& Plot, double Elev) {
+    return std::floor(200 +
+                      (Plot.ElevAxisMax - Elev) / (Plot.ElevAxisMax - Plot.ElevAxisMin) * 600);
 }
 
 double SectionStaToX(const SectionOutline& O, double Station) {

@@ -7,58 +7,58 @@
 
 namespace fluvix {
 
-bool SectionGeometryReady(const ProjectData& D, const AppState& A) {
-    switch (D.Shape) {
+bool SectionGeometryReady(const ProjectData& Project, const AppState& A) {
+    switch (Project.Shape) {
     case ChannelShape::Rectangular:
         return A.RectGeometryEntered == 1;
     case ChannelShape::Trapezoidal:
         return A.TrapGeometryEntered == 1;
     case ChannelShape::UserDefined:
-        return D.PointCount > 1;
+        return Project.PointCount > 1;
     }
     return false;
 }
 
-bool OpenSectionFromProject(PlotState& P, AppState& A, const ProjectData& D) {
+bool OpenSectionFromProject(PlotState& Plot, AppState& A, const ProjectData& Project) {
     A.XSPlotSource = SectionSource::Project;
-    if (!SectionGeometryReady(D, A)) {
+    if (!SectionGeometryReady(Project, A)) {
         return false;
     }
-    SelectSectionOutline(P.Outline, D, P.OutlineTopSeed);
+    SelectSectionOutline(Plot.Outline, Project, Plot.OutlineTopSeed);
     return true;
 }
 
-bool RatingReadout(PlotState& P, AppState& A, const RatingTable& R, const ProjectData& D,
+bool RatingReadout(PlotState& Plot, AppState& A, const RatingTable& R, const ProjectData& Project,
                    double X) {
     A.XSPlotSource = SectionSource::RatingClick;
-    P.SectionRaise = 0;
-    const double Q = XToQ(P, X);
+    Plot.SectionRaise = 0;
+    const double Q = XToQ(Plot, X);
     if (!(Q > 0)) {
         return false;
     }
-    P.ReadoutQ = Q;
-    P.TableTopQ = R.Rows[R.RowCount].TotalQ;
-    P.ReadoutAboveTable = Q > P.TableTopQ;
-    const double Water = DepthAtQ(R, Q) + DatumElev(D);
-    P.OutlineTopSeed = Water;
-    SelectSectionOutline(P.Outline, D, P.OutlineTopSeed);
-    P.ReadoutWSElev = Water;
+    Plot.ReadoutQ = Q;
+    Plot.TableTopQ = R.Rows[R.RowCount].TotalQ;
+    Plot.ReadoutAboveTable = Q > Plot.TableTopQ;
+    const double Water = DepthAtQ(R, Q) + DatumElev(Project);
+    Plot.OutlineTopSeed = Water;
+    SelectSectionOutline(Plot.Outline, Project, Plot.OutlineTopSeed);
+    Plot.ReadoutWSElev = Water;
     return true;
 }
 
-bool ProfileReadout(PlotState& P, AppState& A, const ProfileSet& G, const ProjectData& D,
-                    double X) {
+bool ProfileReadout(PlotState& Plot, AppState& A, const ProfileSet& Profiles,
+                    const ProjectData& Project, double X) {
     A.XSPlotSource = SectionSource::ProfileClick;
-    const double Station = XToStation(P, X);
+    const double Station = XToStation(Plot, X);
     if (!(Station > 0)) {
         return false;
     }
-    P.ReadoutSta = Station;
-    P.SectionRaise = D.ChannelSlope * Station;
-    const double Water = WSElevAtStation(G, P.DrawnFlow, Station);
-    P.OutlineTopSeed = Water;
-    P.ReadoutWSElev = Water;
-    SelectSectionOutline(P.Outline, D, P.OutlineTopSeed);
+    Plot.ReadoutSta = Station;
+    Plot.SectionRaise = Project.ChannelSlope * Station;
+    const double Water = WSElevAtStation(Profiles, Plot.DrawnFlow, Station);
+    Plot.OutlineTopSeed = Water;
+    Plot.ReadoutWSElev = Water;
+    SelectSectionOutline(Plot.Outline, Project, Plot.OutlineTopSeed);
     return true;
 }
 

@@ -18,9 +18,9 @@ std::string StationText(double Station) {
 
 } // namespace
 
-std::string RatingPointerText(const PlotState& P, const RatingTable& R, const ProjectData& D,
-                              double X) {
-    const double Q = XToQ(P, X);
+std::string RatingPointerText(const PlotState& Plot, const RatingTable& R,
+                              const ProjectData& Project, double X) {
+    const double Q = XToQ(Plot, X);
     if (!(Q > 0) || R.RowCount < 2) {
         return {};
     }
@@ -28,22 +28,22 @@ std::string RatingPointerText(const PlotState& P, const RatingTable& R, const Pr
     const RatingRow& Top = R.Rows[R.RowCount];
     if (Q > Top.TotalQ) {
         return QText + "   above the table " +
-               RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(D));
+               RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(Project));
     }
-    return PairText(QText, "WS Elev", DepthAtQ(R, Q) + DatumElev(D));
+    return PairText(QText, "WS Elev", DepthAtQ(R, Q) + DatumElev(Project));
 }
 
-std::string ProfilePointerText(const PlotState& P, const ProfileSet& G, std::int16_t Flow,
+std::string ProfilePointerText(const PlotState& Plot, const ProfileSet& Profiles, std::int16_t Flow,
                                double X) {
-    const double Station = XToStation(P, X);
+    const double Station = XToStation(Plot, X);
     if (!(Station > 0)) {
         return {};
     }
-    return PairText(StationText(Station), "WS Elev", WSElevAtStation(G, Flow, Station));
+    return PairText(StationText(Station), "WS Elev", WSElevAtStation(Profiles, Flow, Station));
 }
 
-std::string SectionPointerText(const PlotState& P, double Raise, double X) {
-    const SectionOutline& O = P.Outline;
+std::string SectionPointerText(const PlotState& Plot, double Raise, double X) {
+    const SectionOutline& O = Plot.Outline;
     if (O.Count < 2) {
         return {};
     }

@@ -24,72 +24,73 @@ void DrawLegendAdditions(DrawSurface& S, double Lx, double Ly) {
 
 } // namespace
 
-bool ProfileDrawable(const ProfileSet& G, const ProjectData& D, std::int16_t Flow) {
-    if (Flow < 1 || Flow > D.FlowCount || Flow > MaxFlows) {
+bool ProfileDrawable(const ProfileSet& Profiles, const ProjectData& Project, std::int16_t Flow) {
+    if (Flow < 1 || Flow > Project.FlowCount || Flow > MaxFlows) {
         return false;
     }
-    const int N = G.ProfilePoints[Flow];
+    const int N = Profiles.ProfilePoints[Flow];
     if (N < 2 || N > MaxProfilePoints) {
         return false;
     }
-    const double Length = G.ProfileSta(N, Flow);
+    const double Length = Profiles.ProfileSta(N, Flow);
     return Length > 0 && std::isfinite(Length);
 }
 
-void SetProfileAxes(PlotState& P, const ProfileSet& G, const ProjectData& D, std::int16_t Flow) {
-    const int N = G.ProfilePoints[Flow];
+void SetProfileAxes(PlotState& Plot, const ProfileSet& Profiles, const ProjectData& Project,
+                    std::int16_t Flow) {
+    const int N = Profiles.ProfilePoints[Flow];
     // An S1 curve stands highest at its downstream end, not upstream.
-    double Highest = G.ProfileWSElev(1, Flow);
+    double Highest = Profiles.ProfileWSElev(1, Flow);
     for (int I = 2; I <= N; ++I) {
-        Highest = std::max(Highest, G.ProfileWSElev(I, Flow));
+        Highest = std::max(Highest, Profiles.ProfileWSElev(I, Flow));
     }
-    P.ElevAxisMax = std::floor(Highest) + 1;
-    P.ProfileLength = G.ProfileSta(N, Flow);
-    P.ElevAxisMin = std::floor(DatumElev(D));
+    Plot.ElevAxisMax = std::floor(Highest) + 1;
+    Plot.ProfileLength = Profiles.ProfileSta(N, Flow);
+    Plot.ElevAxisMin = std::floor(DatumElev(Project));
 }
 
-double ProfileLegendTop(const PlotState& P, const ProfileSet& G, std::int16_t Flow) {
-    const double Middle = P.ElevAxisMin + (P.ElevAxisMax - P.ElevAxisMin) / 2;
-    if (G.ProfileWSElev(1, Flow) > Middle) {
-        return ElevToY(P, P.ElevAxisMin) - 130;
+double ProfileLegendTop(const PlotState& Plot, const ProfileSet& Profiles, std::int16_t Flow) {
+    const double Middle = Plot.ElevAxisMin + (Plot.ElevAxisMax - Plot.ElevAxisMin) / 2;
+    if (Profiles.ProfileWSElev(1, Flow) > Middle) {
+        return ElevToY(Plot, Plot.ElevAxisMin) - 130;
     }
-    return ElevToY(P, P.ElevAxisMax);
+    return ElevToY(Plot, Plot.ElevAxisMax);
 }
 
-void DrawProfilePlot(DrawSurface& S, PlotState& P, const ProfileSet& G, const ProjectData& D,
-                     std::int16_t Flow) {
-    if (!ProfileDrawable(G, D, Flow)) {
-        P.ProfileLength = 0;
+void DrawProfilePlot(DrawSurface& S, PlotState& Plot, const ProfileSet& Profiles,
+                     const ProjectData& Project, std::int16_t Flow) {
+    if (!ProfileDrawable(Profiles, Project, Flow)) {
+        Plot.ProfileLength = 0;
         return;
     }
-    P.DrawnFlow = Flow;
-    SetProfileAxes(P, G, D, Flow);
-    const double Length = P.ProfileLength;
-    const double Rise = Length * D.ChannelSlope;
-    const double Datum = DatumElev(D);
+    Plot.DrawnFlow = Flow;
+    SetProfileAxes(Plot, Profiles, Project, Flow);
+    const double Length = Plot.ProfileLength;
+    const double Rise = Length * Project.ChannelSlope;
+    const double Datum = DatumElev(Project);
     const double Lx = 820;
-    const double Ly = ProfileLegendTop(P, G, Flow);
-    const double XDown = StationToX(P, 0);
-    const double XUp = StationToX(P, Length);
+    const double Ly = ProfileLegendTop(Plot, Profiles, Flow);
+    const double XDown = StationToX(Plot, 0);
+    const double XUp = StationToX(Plot, Length);
 
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Foreground);
-    DrawProfileAxes(S, P, 0);
+    DrawProfileAxes(S, Plot, 0);
 
     S.SetLineWidth(4);
-    S.Line(XDown, ElevToY(P, Datum), XUp, ElevToY(P, Datum + Rise));
+    S.Line(XDown, ElevToY(Plot, Datum), XUp, ElevToY(Plot, Datum + Rise));
 
     S.SetLineWidth(1);
     S.SetLineStyle(LineStyle::Dash);
     S.SetForeColour(PaletteColour::LightGreen);
-    const double Normal = Datum + G.NormalDepth[Flow];
-    S.Line(XDown, ElevToY(P, Normal), XUp, ElevToY(P, Normal + Rise));
+    const double Normal = Datum + Profiles.NormalDepth[Flow];
+    S.Line(XDown, ElevToY(Plot, Normal), XUp, ElevToY(Plot, Normal + Rise));
     S.Line(Lx + 5, Ly + 40, Lx + 35, Ly + 40);
 
     S.SetLineStyle(LineStyle::Dot);
     S.SetForeColour(PaletteColour::LightRed);
-    const double Critical = Datum + G.CriticalDepth[Flow];
-    S.Line(XDown, ElevToY(P, Critical), XUp, ElevToY(P, Critical + Rise));
+    const double Critical = Datum + Profiles.CriticalDepth[Flow];
+    S.Line(XDown, ElevToY(Plot, Critical), XUp, ElevToY(Plot, Critical + Rise));
     S.Line(Lx + 5, Ly + 90, Lx + 35, Ly + 90);
 
     S.SetLineStyle(LineStyle::Solid);
@@ -103,36 +104,38 @@ void DrawProfilePlot(DrawSurface& S, PlotState& P, const ProfileSet& G, const Pr
 
     S.SetLineWidth(2);
     S.SetForeColour(PaletteColour::LightBlue);
-    for (int I = 2; I <= G.ProfilePoints[Flow]; ++I) {
-        S.Line(StationToX(P, G.ProfileSta(I - 1, Flow)), ElevToY(P, G.ProfileWSElev(I - 1, Flow)),
-               StationToX(P, G.ProfileSta(I, Flow)), ElevToY(P, G.ProfileWSElev(I, Flow)));
+    for (int I = 2; I <= Profiles.ProfilePoints[Flow]; ++I) {
+        S.Line(StationToX(Plot, Profiles.ProfileSta(I - 1, Flow)),
+               ElevToY(Plot, Profiles.ProfileWSElev(I - 1, Flow)),
+               StationToX(Plot, Profiles.ProfileSta(I, Flow)),
+               ElevToY(Plot, Profiles.ProfileWSElev(I, Flow)));
     }
 
     S.SetForeColour(PaletteColour::Foreground);
-    const std::string Title = "Flow Description : " + G.ProfileType[Flow];
+    const std::string Title = "Flow Description : " + Profiles.ProfileType[Flow];
     PrintAt(S, 50, 50, Title);
-    PrintAt(S, 50 + S.TextWidth(Title + "    "), 50, DischargeNote(D.Discharge[Flow]));
+    PrintAt(S, 50 + S.TextWidth(Title + "    "), 50, DischargeNote(Project.Discharge[Flow]));
     DrawElevationStationTitles(S);
 }
 
-double WSElevAtStation(const ProfileSet& G, std::int16_t Flow, double Station) {
-    const int N = G.ProfilePoints[Flow];
-    const double First = G.ProfileWSElev(1, Flow);
+double WSElevAtStation(const ProfileSet& Profiles, std::int16_t Flow, double Station) {
+    const int N = Profiles.ProfilePoints[Flow];
+    const double First = Profiles.ProfileWSElev(1, Flow);
     // The first station is 0; nothing lies downstream of it.
-    if (Station <= G.ProfileSta(1, Flow)) {
+    if (Station <= Profiles.ProfileSta(1, Flow)) {
         return First;
     }
-    if (Station >= G.ProfileSta(N, Flow)) {
-        return G.ProfileWSElev(N, Flow);
+    if (Station >= Profiles.ProfileSta(N, Flow)) {
+        return Profiles.ProfileWSElev(N, Flow);
     }
     int I = 2;
-    while (I < N && G.ProfileSta(I, Flow) < Station) {
+    while (I < N && Profiles.ProfileSta(I, Flow) < Station) {
         ++I;
     }
-    const double S0 = G.ProfileSta(I - 1, Flow);
-    const double E0 = G.ProfileWSElev(I - 1, Flow);
-    const double Elev =
-        E0 + (Station - S0) / (G.ProfileSta(I, Flow) - S0) * (G.ProfileWSElev(I, Flow) - E0);
+    const double S0 = Profiles.ProfileSta(I - 1, Flow);
+    const double E0 = Profiles.ProfileWSElev(I - 1, Flow);
+    const double Elev = E0 + (Station - S0) / (Profiles.ProfileSta(I, Flow) - S0) *
+                                 (Profiles.ProfileWSElev(I, Flow) - E0);
     return Elev == 0 ? First : Elev;
 }
 

@@ -7,40 +7,41 @@
 
 namespace fluvix {
 
-void DrawRatingAxes(DrawSurface& S, const PlotState& P, double DatumElev, int AxisWidth) {
-    const double X0 = QToX(P, 0);
-    const double Y0 = DepthToY(P, 0);
-    const double XMax = QToX(P, P.QAxisMax);
-    const double YMax = DepthToY(P, P.DepthAxisMax);
+void DrawRatingAxes(DrawSurface& S, const PlotState& Plot, double DatumElev, int AxisWidth) {
+    const double X0 = QToX(Plot, 0);
+    const double Y0 = DepthToY(Plot, 0);
+    const double XMax = QToX(Plot, Plot.QAxisMax);
+    const double YMax = DepthToY(Plot, Plot.DepthAxisMax);
     S.SetLineWidth(AxisWidth);
     S.Line(X0, Y0, XMax, Y0);
     S.Line(X0, Y0, X0, YMax);
 
     for (int I = 0; I <= 5; ++I) {
-        const std::string Text = FormatFixed(DatumElev + I * P.DepthStep, 3);
-        PrintAt(S, 190 - S.TextWidth(Text), DepthToY(P, I * P.DepthStep) - S.TextHeight(Text) / 2,
-                Text);
+        const std::string Text = FormatFixed(DatumElev + I * Plot.DepthStep, 3);
+        PrintAt(S, 190 - S.TextWidth(Text),
+                DepthToY(Plot, I * Plot.DepthStep) - S.TextHeight(Text) / 2, Text);
     }
     for (int I = 0; I <= 5; ++I) {
-        const std::string Text = FormatFixed(I * P.QStep, 2);
-        PrintAt(S, QToX(P, I * P.QStep) - S.TextWidth(Text) / 2, 810 + S.TextHeight(Text) / 2,
+        const std::string Text = FormatFixed(I * Plot.QStep, 2);
+        PrintAt(S, QToX(Plot, I * Plot.QStep) - S.TextWidth(Text) / 2, 810 + S.TextHeight(Text) / 2,
                 Text);
     }
 
     S.SetLineWidth(1);
     for (int I = 1; I <= 5; ++I) {
-        const double X = QToX(P, I * P.QStep);
+        const double X = QToX(Plot, I * Plot.QStep);
         S.Line(X, Y0, X, YMax);
-        const double Y = DepthToY(P, I * P.DepthStep);
+        const double Y = DepthToY(Plot, I * Plot.DepthStep);
         S.Line(X0, Y, XMax, Y);
     }
 }
 
-void DrawRatingCurve(DrawSurface& S, const PlotState& P, const RatingTable& R) {
+void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& R) {
     for (int I = 2; I <= R.RowCount; ++I) {
         const RatingRow& A = R.Rows[I - 1];
         const RatingRow& B = R.Rows[I];
-        S.Line(QToX(P, A.TotalQ), DepthToY(P, A.Depth), QToX(P, B.TotalQ), DepthToY(P, B.Depth));
+        S.Line(QToX(Plot, A.TotalQ), DepthToY(Plot, A.Depth), QToX(Plot, B.TotalQ),
+               DepthToY(Plot, B.Depth));
     }
 }
 
@@ -52,17 +53,18 @@ void DrawRatingTitles(DrawSurface& S) {
     Centred(500, 940, "Discharge (cms)");
 }
 
-void DrawRatingPlot(DrawSurface& S, PlotState& P, const RatingTable& R, const ProjectData& D) {
-    SetRatingAxes(P, R);
+void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& R,
+                    const ProjectData& Project) {
+    SetRatingAxes(Plot, R);
     S.Clear();
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Black);
-    DrawRatingAxes(S, P, DatumElev(D), 4);
+    DrawRatingAxes(S, Plot, DatumElev(Project), 4);
     // A table that carries no discharge has no curve to show on its 0 to 1 axis.
     if (R.RowCount >= 1 && R.Rows[R.RowCount].TotalQ > 0) {
         S.SetLineWidth(2);
         S.SetForeColour(PaletteColour::LightGreen);
-        DrawRatingCurve(S, P, R);
+        DrawRatingCurve(S, Plot, R);
     }
     S.SetForeColour(PaletteColour::Black);
     DrawRatingTitles(S);

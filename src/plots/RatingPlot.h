@@ -9,18 +9,19 @@
 
 namespace fluvix {
 
-// The rating curve plot: sets the steps and axis maxima in P, clears S and
+// The rating curve plot: sets the steps and axis maxima in Plot, clears S and
 // draws frame, labels, grid, curve and titles. A table whose last discharge
 // is not above 0 gets the frame with a 0 to 1 cms axis and no curve.
-void DrawRatingPlot(DrawSurface& S, PlotState& P, const RatingTable& R, const ProjectData& D);
+void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& R,
+                    const ProjectData& Project);
 
 // The two axes in AxisWidth, the elevation labels (DatumElev + depth, "0.000")
 // right-aligned at x 190, the discharge labels ("0.00") below y 810, then
 // the grid in width 1, all in the colour in force. Needs SetRatingAxes.
-void DrawRatingAxes(DrawSurface& S, const PlotState& P, double DatumElev, int AxisWidth);
+void DrawRatingAxes(DrawSurface& S, const PlotState& Plot, double DatumElev, int AxisWidth);
 
 // The curve through (TotalQ, Depth) of rows 1..RowCount in the pen in force.
-void DrawRatingCurve(DrawSurface& S, const PlotState& P, const RatingTable& R);
+void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& R);
 
 // "Elevation (m)" centred on (100, 450) and "Discharge (cms)" on (500, 940).
 void DrawRatingTitles(DrawSurface& S);

@@ -56,19 +56,19 @@ double AxisStep(double Last, double (*Multiple)(double)) {
 
 } // namespace
 
-void ChooseQStep(PlotState& P, const RatingTable& R) {
-    P.QStep = AxisStep(LastTotalQ(R), QMultiple);
+void ChooseQStep(PlotState& Plot, const RatingTable& R) {
+    Plot.QStep = AxisStep(LastTotalQ(R), QMultiple);
 }
 
-void ChooseDepthStep(PlotState& P, const RatingTable& R) {
-    P.DepthStep = AxisStep(LastDepth(R), DepthMultiple);
+void ChooseDepthStep(PlotState& Plot, const RatingTable& R) {
+    Plot.DepthStep = AxisStep(LastDepth(R), DepthMultiple);
 }
 
-void SetRatingAxes(PlotState& P, const RatingTable& R) {
-    ChooseQStep(P, R);
-    ChooseDepthStep(P, R);
-    P.DepthAxisMax = 5 * P.DepthStep;
-    P.QAxisMax = 5 * P.QStep;
+void SetRatingAxes(PlotState& Plot, const RatingTable& R) {
+    ChooseQStep(Plot, R);
+    ChooseDepthStep(Plot, R);
+    Plot.DepthAxisMax = 5 * Plot.DepthStep;
+    Plot.QAxisMax = 5 * Plot.QStep;
 }
 
 } // namespace fluvix

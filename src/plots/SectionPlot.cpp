@@ -29,88 +29,88 @@ ElevRange OutlineRange(const SectionOutline& O) {
 }
 
 // The outline in width 4 and the colour in force, every elevation raised by Raise.
-void DrawOutline(DrawSurface& S, const PlotState& P, double Raise) {
-    const SectionOutline& O = P.Outline;
+void DrawOutline(DrawSurface& S, const PlotState& Plot, double Raise) {
+    const SectionOutline& O = Plot.Outline;
     S.SetLineWidth(4);
     for (int I = 1; I < O.Count; ++I) {
-        S.Line(SectionStaToX(O, O.Station[I]), ElevToY(P, O.Elevation[I] + Raise),
-               SectionStaToX(O, O.Station[I + 1]), ElevToY(P, O.Elevation[I + 1] + Raise));
+        S.Line(SectionStaToX(O, O.Station[I]), ElevToY(Plot, O.Elevation[I] + Raise),
+               SectionStaToX(O, O.Station[I + 1]), ElevToY(Plot, O.Elevation[I + 1] + Raise));
     }
 }
 
 // The rating table gives no water surface above its last discharge.
-bool AboveTable(const PlotState& P, const AppState& A) {
-    return A.XSPlotSource == SectionSource::RatingClick && P.ReadoutAboveTable;
+bool AboveTable(const PlotState& Plot, const AppState& A) {
+    return A.XSPlotSource == SectionSource::RatingClick && Plot.ReadoutAboveTable;
 }
 
 // "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
 // (source 2).
-std::string SectionReadoutLabel(const PlotState& P, const AppState& A) {
-    if (AboveTable(P, A)) {
-        return AboveTableLabel(P);
+std::string SectionReadoutLabel(const PlotState& Plot, const AppState& A) {
+    if (AboveTable(Plot, A)) {
+        return AboveTableLabel(Plot);
     }
-    std::string Text = "WS Elev = " + FormatFixed(P.ReadoutWSElev, 2);
+    std::string Text = "WS Elev = " + FormatFixed(Plot.ReadoutWSElev, 2);
     if (A.XSPlotSource == SectionSource::RatingClick) {
-        Text += " at Q: " + FormatFixed(P.ReadoutQ, 1);
+        Text += " at Q: " + FormatFixed(Plot.ReadoutQ, 1);
     } else if (A.XSPlotSource == SectionSource::ProfileClick) {
-        Text += " at STA: " + FormatFixed(P.ReadoutSta, 0);
+        Text += " at STA: " + FormatFixed(Plot.ReadoutSta, 0);
     }
     return Text;
 }
 } // namespace
 
-void DrawSectionPlot(DrawSurface& S, PlotState& P) {
-    const ElevRange R = OutlineRange(P.Outline);
-    P.ElevAxisMax = std::floor(R.Highest) + 1;
-    P.ElevAxisMin = std::floor(R.Lowest);
+void DrawSectionPlot(DrawSurface& S, PlotState& Plot) {
+    const ElevRange R = OutlineRange(Plot.Outline);
+    Plot.ElevAxisMax = std::floor(R.Highest) + 1;
+    Plot.ElevAxisMin = std::floor(R.Lowest);
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Foreground);
-    DrawSectionAxes(S, P);
-    DrawOutline(S, P, 0);
+    DrawSectionAxes(S, Plot);
+    DrawOutline(S, Plot, 0);
     S.SetLineWidth(1);
-    DrawBankMarks(S, P.Outline);
+    DrawBankMarks(S, Plot.Outline);
 }
 
-void DrawSectionWithWater(DrawSurface& S, PlotState& P, const AppState& A) {
-    const SectionOutline& O = P.Outline;
+void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& A) {
+    const SectionOutline& O = Plot.Outline;
     const ElevRange R = OutlineRange(O);
-    const double Water = P.ReadoutWSElev;
-    P.ElevAxisMax = std::floor(std::max(R.Highest + P.SectionRaise, Water)) + 1;
-    P.ElevAxisMin = std::floor(R.Lowest + P.SectionRaise);
+    const double Water = Plot.ReadoutWSElev;
+    Plot.ElevAxisMax = std::floor(std::max(R.Highest + Plot.SectionRaise, Water)) + 1;
+    Plot.ElevAxisMin = std::floor(R.Lowest + Plot.SectionRaise);
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Foreground);
-    DrawSectionAxes(S, P);
-    DrawOutline(S, P, P.SectionRaise);
+    DrawSectionAxes(S, Plot);
+    DrawOutline(S, Plot, Plot.SectionRaise);
 
-    const double Y = ElevToY(P, Water);
-    if (!AboveTable(P, A) && FindWaterEdges(P) && O.Station[O.Count] != O.Station[1]) {
+    const double Y = ElevToY(Plot, Water);
+    if (!AboveTable(Plot, A) && FindWaterEdges(Plot) && O.Station[O.Count] != O.Station[1]) {
         S.SetForeColour(PaletteColour::LightBlue);
-        S.Line(SectionStaToX(O, P.LeftWaterEdge), Y, SectionStaToX(O, P.RightWaterEdge), Y);
+        S.Line(SectionStaToX(O, Plot.LeftWaterEdge), Y, SectionStaToX(O, Plot.RightWaterEdge), Y);
     }
     S.SetForeColour(PaletteColour::Foreground);
-    PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(P, A));
+    PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(Plot, A));
     S.SetLineWidth(1);
     DrawBankMarks(S, O);
 }
 
-std::string AboveTableLabel(const PlotState& P) {
-    return "Q: " + FormatFixed(P.ReadoutQ, 1) + " is above the table " +
-           RatingTableTopText(P.TableTopQ, P.ReadoutWSElev);
+std::string AboveTableLabel(const PlotState& Plot) {
+    return "Q: " + FormatFixed(Plot.ReadoutQ, 1) + " is above the table " +
+           RatingTableTopText(Plot.TableTopQ, Plot.ReadoutWSElev);
 }
 
-void DrawSectionWindow(DrawSurface& S, PlotState& P, const AppState& A) {
+void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& A) {
     if (A.XSPlotSource == SectionSource::Project) {
-        DrawSectionPlot(S, P);
+        DrawSectionPlot(S, Plot);
     } else {
-        DrawSectionWithWater(S, P, A);
+        DrawSectionWithWater(S, Plot, A);
     }
     DrawElevationStationTitles(S);
 }
 
-bool FindWaterEdges(PlotState& P) {
-    const SectionOutline& O = P.Outline;
-    const double W = P.ReadoutWSElev;
-    const auto E = [&](int I) { return O.Elevation[I] + P.SectionRaise; };
+bool FindWaterEdges(PlotState& Plot) {
+    const SectionOutline& O = Plot.Outline;
+    const double W = Plot.ReadoutWSElev;
+    const auto E = [&](int I) { return O.Elevation[I] + Plot.SectionRaise; };
     const auto Wet = [&](int I) { return W > E(I); };
 
     int Left = 1;
@@ -126,14 +126,14 @@ bool FindWaterEdges(PlotState& P) {
     }
 
     // The neighbour outside each wet end is dry, so the elevations there differ.
-    P.LeftWaterEdge = Left == 1
-                          ? O.Station[1]
-                          : O.Station[Left - 1] + (W - E(Left - 1)) / (E(Left) - E(Left - 1)) *
-                                                      (O.Station[Left] - O.Station[Left - 1]);
-    P.RightWaterEdge = Right == O.Count
-                           ? O.Station[O.Count]
-                           : O.Station[Right] + (W - E(Right)) / (E(Right + 1) - E(Right)) *
-                                                    (O.Station[Right + 1] - O.Station[Right]);
+    Plot.LeftWaterEdge = Left == 1
+                             ? O.Station[1]
+                             : O.Station[Left - 1] + (W - E(Left - 1)) / (E(Left) - E(Left - 1)) *
+                                                         (O.Station[Left] - O.Station[Left - 1]);
+    Plot.RightWaterEdge = Right == O.Count
+                              ? O.Station[O.Count]
+                              : O.Station[Right] + (W - E(Right)) / (E(Right + 1) - E(Right)) *
+                                                       (O.Station[Right + 1] - O.Station[Right]);
     return true;
 }
 

@@ -32,49 +32,49 @@ const char* RoughnessTitle(RoughnessType Type) {
     return "";
 }
 
-void PrintGeneralRows(DrawSurface& Page, const ProjectData& P) {
-    PrintRow(Page, 145, "Channel Slope (m/m) :", FormatFixed(P.ChannelSlope, 6));
-    PrintRow(Page, 170, "Channel Type :", P.ShapeName);
-    PrintRow(Page, 195, "Max. Depth (m) :", FormatFixed(P.MaxDepth, 2));
-    PrintRow(Page, 220, "Depth Inc. :", FormatFixed(P.DepthInc, 2));
-    PrintRow(Page, 245, "Roughness Type :", RoughnessTitle(P.RoughType));
+void PrintGeneralRows(DrawSurface& Page, const ProjectData& Project) {
+    PrintRow(Page, 145, "Channel Slope (m/m) :", FormatFixed(Project.ChannelSlope, 6));
+    PrintRow(Page, 170, "Channel Type :", Project.ShapeName);
+    PrintRow(Page, 195, "Max. Depth (m) :", FormatFixed(Project.MaxDepth, 2));
+    PrintRow(Page, 220, "Depth Inc. :", FormatFixed(Project.DepthInc, 2));
+    PrintRow(Page, 245, "Roughness Type :", RoughnessTitle(Project.RoughType));
 }
 
-void PrintCompoundRows(DrawSurface& Page, const ProjectData& P) {
-    PrintRow(Page, 270, "Left Width (m) :", FormatFixed(P.LeftWidth, 2));
-    PrintRow(Page, 295, "Left Elev. (m) :", FormatFixed(P.LeftElev, 3));
-    PrintRow(Page, 320, "Left Rough  :", FormatFixed(P.LeftRough, 3));
-    PrintRow(Page, 345, "Main Width (m) :", FormatFixed(P.MainWidth, 2));
-    PrintRow(Page, 370, "Main Elev. (m) :", FormatFixed(P.MainElev, 3));
-    PrintRow(Page, 395, "Main Rough  :", FormatFixed(P.MainRough, 3));
-    PrintRow(Page, 420, "Right Width (m) :", FormatFixed(P.RightWidth, 2));
-    PrintRow(Page, 445, "Right Elev. (m) :", FormatFixed(P.RightElev, 3));
-    PrintRow(Page, 470, "Right Rough  :", FormatFixed(P.RightRough, 3));
-    if (P.Shape == ChannelShape::Trapezoidal) {
-        PrintRow(Page, 495, "Left Sideslope :", FormatFixed(P.LeftSideSlope, 3));
-        PrintRow(Page, 520, "Right Sideslope :", FormatFixed(P.RightSideSlope, 3));
+void PrintCompoundRows(DrawSurface& Page, const ProjectData& Project) {
+    PrintRow(Page, 270, "Left Width (m) :", FormatFixed(Project.LeftWidth, 2));
+    PrintRow(Page, 295, "Left Elev. (m) :", FormatFixed(Project.LeftElev, 3));
+    PrintRow(Page, 320, "Left Rough  :", FormatFixed(Project.LeftRough, 3));
+    PrintRow(Page, 345, "Main Width (m) :", FormatFixed(Project.MainWidth, 2));
+    PrintRow(Page, 370, "Main Elev. (m) :", FormatFixed(Project.MainElev, 3));
+    PrintRow(Page, 395, "Main Rough  :", FormatFixed(Project.MainRough, 3));
+    PrintRow(Page, 420, "Right Width (m) :", FormatFixed(Project.RightWidth, 2));
+    PrintRow(Page, 445, "Right Elev. (m) :", FormatFixed(Project.RightElev, 3));
+    PrintRow(Page, 470, "Right Rough  :", FormatFixed(Project.RightRough, 3));
+    if (Project.Shape == ChannelShape::Trapezoidal) {
+        PrintRow(Page, 495, "Left Sideslope :", FormatFixed(Project.LeftSideSlope, 3));
+        PrintRow(Page, 520, "Right Sideslope :", FormatFixed(Project.RightSideSlope, 3));
     }
 }
 
-void PrintUserRows(DrawSurface& Page, const ProjectData& P) {
-    PrintRow(Page, 270, "Left Rough  :", FormatFixed(P.LeftRough, 3));
-    PrintRow(Page, 295, "Main Rough  :", FormatFixed(P.MainRough, 3));
-    PrintRow(Page, 320, "Right Rough  :", FormatFixed(P.RightRough, 3));
-    PrintRow(Page, 345, "Number of Points :", FormatFixed(P.PointCount, 0));
-    PrintRow(Page, 370, "Sta. of Left Bank :", FormatFixed(P.LeftBankSta, 2));
-    PrintRow(Page, 395, "Sta. of Right Bank :", FormatFixed(P.RightBankSta, 2));
+void PrintUserRows(DrawSurface& Page, const ProjectData& Project) {
+    PrintRow(Page, 270, "Left Rough  :", FormatFixed(Project.LeftRough, 3));
+    PrintRow(Page, 295, "Main Rough  :", FormatFixed(Project.MainRough, 3));
+    PrintRow(Page, 320, "Right Rough  :", FormatFixed(Project.RightRough, 3));
+    PrintRow(Page, 345, "Number of Points :", FormatFixed(Project.PointCount, 0));
+    PrintRow(Page, 370, "Sta. of Left Bank :", FormatFixed(Project.LeftBankSta, 2));
+    PrintRow(Page, 395, "Sta. of Right Bank :", FormatFixed(Project.RightBankSta, 2));
 }
 
-void PrintFlows(DrawSurface& Page, const ProjectData& P) {
+void PrintFlows(DrawSurface& Page, const ProjectData& Project) {
     PrintAt(Page, 550, 145, "No.");
     PrintAt(Page, 625, 145, "Q (cms)");
     PrintAt(Page, 775, 145, "TW  El. (m)");
-    for (int I = 1; I <= P.FlowCount; ++I) {
+    for (int I = 1; I <= Project.FlowCount; ++I) {
         const double Y = 145 + 25 * I;
         // A number printed as a number keeps a blank where its sign would be.
         PrintAt(Page, 550, Y, " " + std::to_string(I));
-        PrintAt(Page, 625, Y, FormatFixed(P.Discharge[I], 2));
-        PrintAt(Page, 800, Y, FormatFixed(P.TailwaterElev[I], 3));
+        PrintAt(Page, 625, Y, FormatFixed(Project.Discharge[I], 2));
+        PrintAt(Page, 800, Y, FormatFixed(Project.TailwaterElev[I], 3));
     }
 }
 
@@ -91,8 +91,8 @@ double SeparatorBottom(ChannelShape Shape) {
 }
 
 // The points in groups of 40 side by side, each group 220 units right of the last.
-void PrintPointTable(DrawSurface& Page, const ProjectData& P) {
-    const int Groups = P.PointCount > 0 ? (P.PointCount - 1) / PointsPerGroup + 1 : 0;
+void PrintPointTable(DrawSurface& Page, const ProjectData& Project) {
+    const int Groups = Project.PointCount > 0 ? (Project.PointCount - 1) / PointsPerGroup + 1 : 0;
     Page.SetFont("Arial", 8, true);
     for (int G = 1; G <= Groups; ++G) {
         PrintAt(Page, 50 + 220 * (G - 1), 430, "Sta.");
@@ -102,12 +102,12 @@ void PrintPointTable(DrawSurface& Page, const ProjectData& P) {
     for (int R = 1; R <= PointsPerGroup; ++R) {
         for (int G = 1; G <= Groups; ++G) {
             const int K = PointsPerGroup * (G - 1) + R;
-            if (K > P.PointCount) {
+            if (K > Project.PointCount) {
                 continue;
             }
             const double Y = 430 + 12 * R;
-            PrintAt(Page, 50 + 220 * (G - 1), Y, FormatFixed(P.Station[K], 2));
-            PrintAt(Page, 150 + 220 * (G - 1), Y, FormatFixed(P.Elevation[K], 3));
+            PrintAt(Page, 50 + 220 * (G - 1), Y, FormatFixed(Project.Station[K], 2));
+            PrintAt(Page, 150 + 220 * (G - 1), Y, FormatFixed(Project.Elevation[K], 3));
         }
     }
 }

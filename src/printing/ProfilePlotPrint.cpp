@@ -15,12 +15,12 @@ namespace fluvix {
 namespace {
 
 // The station mapping divides by the profile's length.
-bool HasLength(const ProfileSet& G, std::int16_t Flow) {
-    const int N = G.ProfilePoints[Flow];
+bool HasLength(const ProfileSet& Profiles, std::int16_t Flow) {
+    const int N = Profiles.ProfilePoints[Flow];
     if (N < 2 || N > MaxProfilePoints) {
         return false;
     }
-    const double Length = G.ProfileSta(N, Flow);
+    const double Length = Profiles.ProfileSta(N, Flow);
     return Length > 0 && std::isfinite(Length);
 }
 
