@@ -53,9 +53,9 @@ void CalcManyEveryCore(benchmark::State& State) {
 }
 BENCHMARK(CalcManyEveryCore)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The summary of the calculated project: a root scan of about 10,000 section
-// evaluations shared by the five flows and a 2,000-step reference of each
-// curve. Its target is 25 ms.
+// The summary of the calculated project: a root scan of 30,000 section
+// evaluations (its 30 m maximum depth sets the scan's top) shared by the five
+// flows and a 2,000-step reference of its one curve. Its target is 25 ms.
 void HydraulicSummary(benchmark::State& State) {
     const auto W = fluvix::CalculatedProject(FLUVIX_BENCH_PROJECT, "bench", std::cerr);
     if (!W) {
