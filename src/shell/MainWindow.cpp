@@ -31,18 +31,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace fluvix {
 namespace {
@@ -109,6 +112,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     Column->addWidget(Mdi, 1);
     setCentralWidget(Centre);
 
+    setAcceptDrops(true);
     Menu = BuildShellMenus(*menuBar());
     ConnectHistory();
     new DialogHelpKey(this);
@@ -247,6 +251,36 @@ void MainWindow::closeEvent(QCloseEvent* Event) {
     } else {
         Event->ignore();
     }
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+std::optional<std::string> DroppedFile(const QMimeData& Data) {
+    const QList<QUrl> Urls = Data.urls();
+    if (Urls.size() != 1 || !Urls.front().isLocalFile()) {
+        return std::nullopt;
+    }
+    return Urls.front().toLocalFile().toStdString();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* Event) {
+    // Only where Open is offered: in input mode.
+    if (Menu.Open->isEnabled() && DroppedFile(*Event->mimeData())) {
+        Event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* Event) {
+    const std::optional<std::string> Path = DroppedFile(*Event->mimeData());
+    if (!Menu.Open->isEnabled() || !Path) {
+        return;
+    }
+    Event->acceptProposedAction();
+    // As a recent file's item: the unsaved changes are settled first.
+    ReplacingProject([this, &Path] { Command::OpenRecentFile(W, Ui, *this, *Path); });
 }
 
 bool MainWindow::eventFilter(QObject* Watched, QEvent* Event) {

@@ -79,6 +79,9 @@ class MainWindow : public QMainWindow, public ShellWindows {
 
   protected:
     void closeEvent(QCloseEvent* Event) override;
+    // A project file dropped on the window opens as Open would open it.
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     // A picture's read-out under the pointer goes to the status line.
     bool event(QEvent* Event) override;

@@ -134,6 +134,9 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     UserGrid->OnClick = [this] { GridEditor->GridClick(); };
     UserGrid->OnDoubleClick = [this] { GridEditor->GridDoubleClick(); };
     UserGrid->OnScroll = [this] { GridEditor->GridScrolled(); };
+    // A block of station and elevation text dropped on the grid imports as Import does.
+    UserGrid->OnTextDropped = [this](const std::string& Text) { GridEditor->ImportText(Text); };
+    UserGrid->setAcceptDrops(true);
     EditGrid->OnFocusLost = [this] { GridEditor->EditorLeft(); };
     connect(EditGrid, &QLineEdit::textChanged, this,
             [this](const QString& Text) { GridEditor->EditTextChanged(Text.toStdString()); });

@@ -168,6 +168,10 @@ void UserGridEditor::Export() {
 }
 
 void UserGridEditor::Import() {
+    ImportText({});
+}
+
+void UserGridEditor::ImportText(const std::optional<std::string>& Text) {
     HideEditor();
     if (Ui.ShowMessage(Msg::ImportQuestion, Msg::AppTitle, MessageIcon::None,
                        MessageButtons::OkCancel) != MessageAnswer::Ok) {
@@ -175,7 +179,7 @@ void UserGridEditor::Import() {
     }
     BlankRows(1, std::max(LastFilledRow(Grid, Grid.CurrentCol(), 1), 1));
     Grid.SetSelection(1, MaxPoints, StationCol, ElevationCol);
-    Grid.SetBlockText(Ui.ClipboardText());
+    Grid.SetBlockText(Text ? *Text : Ui.ClipboardText());
     Grid.SetSelection(1, 1, StationCol, StationCol);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace fluvix {
@@ -66,6 +67,9 @@ class UserGridEditor {
     void Clear();
     void Export();
     void Import();
+    // Import of Text (a block dropped on the grid) instead of the clipboard's,
+    // after the same question; nothing given reads the clipboard.
+    void ImportText(const std::optional<std::string>& Text);
 
     // The cell the editor edits; row 1, column 1 until it first opens.
     std::int16_t EditRow = 1, EditCol = 1;

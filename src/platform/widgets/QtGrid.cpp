@@ -5,9 +5,11 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -531,6 +533,25 @@ int QtGrid::RowHeightPixels() const {
 
 int QtGrid::ColWidthPixels(int C) const {
     return TwipsToPixelsX(this, ColWidth(C));
+}
+
+void QtGrid::dragEnterEvent(QDragEnterEvent* Event) {
+    if (OnTextDropped && Event->mimeData()->hasText()) {
+        Event->acceptProposedAction();
+    }
+}
+
+void QtGrid::dragMoveEvent(QDragMoveEvent* Event) {
+    if (OnTextDropped && Event->mimeData()->hasText()) {
+        Event->acceptProposedAction();
+    }
+}
+
+void QtGrid::dropEvent(QDropEvent* Event) {
+    if (OnTextDropped && Event->mimeData()->hasText()) {
+        Event->acceptProposedAction();
+        OnTextDropped(Event->mimeData()->text().toStdString());
+    }
 }
 
 } // namespace fluvix

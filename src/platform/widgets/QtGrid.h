@@ -84,6 +84,14 @@ class QtGrid : public QFrame, public GridControl {
     // The scrolling cells moved under the fixed ones, by either scroll bar,
     // the wheel or a key.
     std::function<void()> OnScroll;
+    // Text dropped on a grid that accepts drops (setAcceptDrops); without a
+    // handler it takes none.
+    std::function<void(const std::string& Text)> OnTextDropped;
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
   private:
     friend class GridView;

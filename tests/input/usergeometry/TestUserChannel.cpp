@@ -10,8 +10,10 @@
 #include "support/WindowPicture.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -447,6 +449,23 @@ TEST_F(UserChannelTest, ImportTakesASpreadsheetBlock) {
     EXPECT_EQ(W.Project.Station[2], 12.25);
     EXPECT_EQ(W.Project.Elevation[1], 105.5);
     EXPECT_EQ(W.Project.Elevation[3], 104.75);
+}
+
+TEST_F(UserChannelTest, TextDroppedOnTheGridImportsAsImportDoes) {
+    Open();
+    Ui.Clipboard = "99\t99\r";
+    QMimeData Block;
+    Block.setText("0\t105\r\n12\t100\r\n30\t104\r\n");
+    QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Block, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Grid, &Enter);
+    EXPECT_TRUE(Enter.isAccepted());
+    Ui.AnswerNextMessage(MessageAnswer::Ok);
+    QDropEvent Drop(QPointF(5, 5), Qt::CopyAction, &Block, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Grid, &Drop);
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(Stations(4), (std::vector<std::string>{"0", "12", "30", ""}));
+    EXPECT_EQ(Cell(3, 1), "104");
 }
 
 TEST_F(UserChannelTest, ScreenshotWithTheEditorOpen) {
