@@ -22,6 +22,7 @@
 #include "shell/ShellGeometry.h"
 #include "shell/ToolbarStrip.h"
 #include "shell/WindowMenu.h"
+#include "shell/WindowPlace.h"
 #include "shell/help/DialogHelpKey.h"
 #include "shell/help/HelpViewer.h"
 #include "tables/windows/GVFTabWindow.h"
@@ -32,6 +33,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -202,6 +205,7 @@ void MainWindow::ConnectCommands() {
 
 void MainWindow::Start(QWidget* Splash) {
     PlaceOnScreen();
+    RestorePlace();
     show();
     SetViewMode(W, *this, 0);
     if (Splash != nullptr) {
@@ -220,7 +224,27 @@ void MainWindow::PlaceOnScreen() {
     resize(TwipsToPixelsX(this, R.Width), TwipsToPixelsY(this, R.Height));
 }
 
+void MainWindow::RestorePlace() {
+    const std::optional<WindowPlace> Place = ReadWindowPlace(Ui);
+    if (!Place) {
+        return;
+    }
+    QList<QRect> Screens;
+    if (!Screen.isEmpty()) {
+        Screens.push_back(QRect(QPoint(0, 0), Screen));
+    } else {
+        for (const QScreen* Each : QGuiApplication::screens()) {
+            Screens.push_back(Each->availableGeometry());
+        }
+    }
+    setGeometry(ClampToScreens(Place->Geometry, Screens));
+    if (Place->Maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
 void MainWindow::Quit() {
+    WriteWindowPlace(Ui, {normalGeometry(), isMaximized()});
     CloseHelp();
     EndProgram();
 }

@@ -99,6 +99,9 @@ class MainWindow : public QMainWindow, public ShellWindows {
     // it did.
     void SavingProject(const std::function<void()>& Command);
     void PlaceOnScreen();
+    // The place the window had when the program last ended, on the screens
+    // there are now.
+    void RestorePlace();
     QMdiSubWindow* AddPinned(QWidget* Window);
     void ClosePinned(QPointer<QMdiSubWindow>& Frame);
     QPointer<QMdiSubWindow>& FrameOf(ResultWindow Window);

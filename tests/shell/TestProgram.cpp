@@ -42,7 +42,9 @@ TEST(Program, OpensAnExampleAtStartAndQuitsByItself) {
     // Opened as Open would: the file heads the recent files.
     QSettings Stored(P.Config.path() + "/Fluvix/Fluvix.conf", QSettings::IniFormat);
     EXPECT_EQ(Stored.value("Fluvix/Files/File1").toString(), Example);
-    EXPECT_EQ(Stored.allKeys(), QStringList{"Fluvix/Files/File1"});
+    // Beside the recent files only the window's place is kept.
+    EXPECT_EQ(Stored.allKeys(), (QStringList{"Fluvix/Files/File1", "Fluvix/MainWindow/Geometry",
+                                             "Fluvix/MainWindow/Maximised"}));
 }
 
 TEST(Program, AnswersItsCommandLineWithoutADisplay) {
