@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -158,19 +160,38 @@ MessageAnswer QtUiServices::ShowMessage(const std::string& Text, const std::stri
     return Buttons == MessageButtons::Ok ? MessageAnswer::Ok : AnswerOf(Button);
 }
 
+// Project dialogs start in the folder of the last project opened or saved.
+QString QtUiServices::StartIn(const std::string& Suggested) const {
+    const QString Folder = Store->value(ProjectFolderKey).toString();
+    const QString Name = ToQt(Suggested);
+    if (Folder.isEmpty() || QFileInfo(Name).isAbsolute()) {
+        return Name;
+    }
+    return Name.isEmpty() ? Folder : QDir(Folder).filePath(Name);
+}
+
+std::optional<std::string> QtUiServices::Remembered(const QString& Path) {
+    if (!Path.isEmpty()) {
+        Store->setValue(ProjectFolderKey, QFileInfo(Path).absolutePath());
+        Store->sync();
+    }
+    return Chosen(Path);
+}
+
 std::optional<std::string> QtUiServices::AskOpenFileName(const std::string& Title,
                                                          const std::string& Filter) {
-    return Chosen(QFileDialog::getOpenFileName(Window, ToQt(Title), QString(), QtFilter(Filter)));
+    return Remembered(
+        QFileDialog::getOpenFileName(Window, ToQt(Title), StartIn(""), QtFilter(Filter)));
 }
 
 std::optional<std::string> QtUiServices::AskSaveFileName(const std::string& Title,
                                                          const std::string& Filter,
                                                          const std::string& Suggested) {
-    SaveDialog Dialog(Window, ToQt(Title), ToQt(Suggested), QtFilter(Filter));
+    SaveDialog Dialog(Window, ToQt(Title), StartIn(Suggested), QtFilter(Filter));
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return Chosen(Dialog.selectedFiles().front());
+    return Remembered(Dialog.selectedFiles().front());
 }
 
 std::optional<ExportTarget> QtUiServices::AskExportFileName(const std::string& Title,

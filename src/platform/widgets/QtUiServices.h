@@ -74,6 +74,13 @@ class QtUiServices : public UiServices {
     virtual bool RunPreview(QPrintPreviewDialog& Preview);
 
   private:
+    QString StartIn(const std::string& Suggested) const;
+    std::optional<std::string> Remembered(const QString& Path);
+
+    // The folder of the last project file opened or saved, in a group of
+    // its own beside the recent files.
+    static constexpr const char* ProjectFolderKey = "Fluvix/Folders/Projects";
+
     QWidget* Window;
     std::unique_ptr<QSettings> Store;
     bool Busy = false;

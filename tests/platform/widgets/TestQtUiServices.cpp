@@ -297,6 +297,42 @@ TEST_F(QtUiServicesTest, SaveDialogOffersProjectsFirstAndAddsTheirExtension) {
     }
 }
 
+TEST_F(QtUiServicesTest, ProjectDialogsStartInTheFolderOfTheLastProject) {
+    const QString Projects = Folder.filePath("projects");
+    ASSERT_TRUE(QDir().mkpath(Projects));
+    QFile(Projects + "/flume.fvx").open(QIODevice::WriteOnly);
+    QtUiServices Ui(nullptr, TemporaryStore());
+    QStringList Started;
+    // Each dialog notes where it starts and picks flume.fvx in the projects folder.
+    auto Answer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Started << Dialog->directory().absolutePath();
+            Dialog->selectFile(Projects + "/flume.fvx");
+            QMetaObject::invokeMethod(Dialog, "accept");
+            if (Dialog->isVisible()) {
+                Dialog->reject();
+            }
+        });
+    };
+    Answer();
+    ASSERT_TRUE(Ui.AskOpenFileName(Msg::OpenDialogTitle, Msg::ProjectFilesFilter).has_value());
+    EXPECT_EQ(Ui.ReadSetting("Fluvix", "Folders", "Projects"), Projects.toStdString());
+    // The save dialog is only looked at, then closed.
+    QTimer::singleShot(0, [&] {
+        Started << qobject_cast<QFileDialog*>(QApplication::activeModalWidget())
+                       ->directory()
+                       .absolutePath();
+        QApplication::activeModalWidget()->close();
+    });
+    Ui.AskSaveFileName(Msg::SaveDialogTitle, Msg::ProjectFilesFilter, "");
+    ASSERT_EQ(Started.size(), 2);
+    EXPECT_EQ(Started[1], Projects);
+    // The recent files' group is no place for it.
+    EXPECT_FALSE(Ui.ReadSetting("Fluvix", "Files", "Projects").has_value());
+}
+
 TEST_F(QtUiServicesTest, ExportDialogOffersTheFormatAskedAndSavesUnderTheExtensionTyped) {
     const std::string Pictures = "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg";
     struct Case {
