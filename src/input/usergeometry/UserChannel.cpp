@@ -4,6 +4,7 @@
 #include "input/dialogs/InputErrorBox.h"
 #include "input/usergeometry/CellEditLine.h"
 #include "input/usergeometry/KeyCodes.h"
+#include "input/usergeometry/PointGridHistory.h"
 #include "input/usergeometry/UserGridEditor.h"
 #include "model/GeometryDialogForm.h"
 #include "model/Messages.h"
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -130,22 +133,45 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
 
     UserGrid->OnKeyDown = [this](int Key, Qt::KeyboardModifiers Modifiers) {
         GridEditor->GridKeyDown(KeyCodeOf(Key, Modifiers));
+        RecordPoints("Cell Edit");
     };
-    UserGrid->OnClick = [this] { GridEditor->GridClick(); };
+    UserGrid->OnClick = [this] {
+        GridEditor->GridClick();
+        RecordPoints("Cell Edit");
+    };
     UserGrid->OnDoubleClick = [this] { GridEditor->GridDoubleClick(); };
-    UserGrid->OnScroll = [this] { GridEditor->GridScrolled(); };
+    UserGrid->OnScroll = [this] {
+        GridEditor->GridScrolled();
+        RecordPoints("Cell Edit");
+    };
     // A block of station and elevation text dropped on the grid imports as Import does.
-    UserGrid->OnTextDropped = [this](const std::string& Text) { GridEditor->ImportText(Text); };
+    UserGrid->OnTextDropped = [this](const std::string& Text) {
+        GridEditor->ImportText(Text);
+        RecordPoints("Import");
+    };
     UserGrid->setAcceptDrops(true);
-    EditGrid->OnFocusLost = [this] { GridEditor->EditorLeft(); };
+    EditGrid->OnFocusLost = [this] {
+        GridEditor->EditorLeft();
+        RecordPoints("Cell Edit");
+    };
     connect(EditGrid, &QLineEdit::textChanged, this,
             [this](const QString& Text) { GridEditor->EditTextChanged(Text.toStdString()); });
-    EditGrid->OnKeyDown = [this](int KeyCode) { return GridEditor->EditKeyDown(KeyCode); };
-    connect(Insert, &QPushButton::clicked, this, [this] { GridEditor->InsertRow(); });
-    connect(Delete, &QPushButton::clicked, this, [this] { GridEditor->DeleteRow(); });
-    connect(BClear, &QPushButton::clicked, this, [this] { GridEditor->Clear(); });
+    EditGrid->OnKeyDown = [this](int KeyCode) {
+        const bool Handled = GridEditor->EditKeyDown(KeyCode);
+        RecordPoints("Cell Edit");
+        return Handled;
+    };
+    auto Step = [this](QPushButton* Button, void (UserGridEditor::*Act)(), const char* What) {
+        connect(Button, &QPushButton::clicked, this, [this, Act, What] {
+            ((*GridEditor).*Act)();
+            RecordPoints(What);
+        });
+    };
+    Step(Insert, &UserGridEditor::InsertRow, "Insert Row");
+    Step(Delete, &UserGridEditor::DeleteRow, "Delete Row");
+    Step(BClear, &UserGridEditor::Clear, "Clear");
+    Step(Import, &UserGridEditor::Import, "Import");
     connect(Export, &QPushButton::clicked, this, [this] { GridEditor->Export(); });
-    connect(Import, &QPushButton::clicked, this, [this] { GridEditor->Import(); });
     connect(OK, &QPushButton::clicked, this, &UserChannel::PressOk);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -155,6 +181,23 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     UserChannelFields Form;
     FillUserChannel(W.Project, Form);
     Show(Form);
+    Points = new PointGridHistory(
+        [this](UserChannelFields& Cells) { GridEditor->ReadCells(Cells); },
+        [this](const UserChannelFields& Cells) { GridEditor->WriteCells(Cells); }, this);
+    // The grid's own Undo and Redo, while no cell is being edited (the cell
+    // editor has its own).
+    auto* UndoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    auto* RedoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+    connect(UndoKey, &QShortcut::activated, this, [this] {
+        if (!GridEditor->Editing()) {
+            Points->Stack().undo();
+        }
+    });
+    connect(RedoKey, &QShortcut::activated, this, [this] {
+        if (!GridEditor->Editing()) {
+            Points->Stack().redo();
+        }
+    });
     // The layout places the grid now, so the cell editor finds it before the
     // dialog is first shown.
     adjustSize();
@@ -193,6 +236,16 @@ void UserChannel::Show(const UserChannelFields& Form) {
     TRightRough->setText(QString::fromStdString(Form.TRightRough));
     TLeftBank->setText(QString::fromStdString(Form.TLeftBank));
     TRightBank->setText(QString::fromStdString(Form.TRightBank));
+}
+
+void UserChannel::RecordPoints(const char* What) {
+    if (Points != nullptr && !GridEditor->Editing()) {
+        Points->Record(What);
+    }
+}
+
+QUndoStack& UserChannel::PointsHistory() {
+    return Points->Stack();
 }
 
 UserChannelFields UserChannel::Fields() {

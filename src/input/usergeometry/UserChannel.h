@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QUndoStack;
 
 namespace fluvix {
 
@@ -13,6 +14,7 @@ class CellEditLine;
 class QtGrid;
 class UiServices;
 class UserGridEditor;
+class PointGridHistory;
 struct UserChannelFields;
 struct Workspace;
 
@@ -36,12 +38,18 @@ class UserChannel : public QDialog {
     // The texts of the grid and the boxes as they stand.
     UserChannelFields Fields();
 
+    // The grid's undo history (Ctrl+Z, Ctrl+Shift+Z): each cell edit, insert,
+    // delete, clear and import is one step.
+    QUndoStack& PointsHistory();
+
   protected:
     // Only Cancel and the close box close the dialog: Escape does nothing.
     void keyPressEvent(QKeyEvent* Event) override;
 
   private:
     void Show(const UserChannelFields& Form);
+    // One step of the grid's history, unless a cell is still being edited.
+    void RecordPoints(const char* What);
 
     Workspace& W;
     UiServices& Ui;
@@ -50,6 +58,7 @@ class UserChannel : public QDialog {
     QLabel *LMainRough, *LLeftRough, *LRightRough;
     QLineEdit *TMainRough, *TLeftRough, *TRightRough, *TLeftBank, *TRightBank;
     std::unique_ptr<UserGridEditor> GridEditor;
+    PointGridHistory* Points = nullptr;
 };
 
 // Opens the user-defined geometry editor, modal, filled from the project and

@@ -67,6 +67,21 @@ void UserGridEditor::ReadCells(UserChannelFields& Form) {
     Grid.SetCurrentCell(Row, Col);
 }
 
+void UserGridEditor::WriteCells(const UserChannelFields& Form) {
+    HideEditor();
+    const int Row = Grid.CurrentRow(), Col = Grid.CurrentCol();
+    for (int I = 1; I <= MaxPoints; ++I) {
+        SetCellText(Grid, I, StationCol, Form.StationCell[I]);
+        SetCellText(Grid, I, ElevationCol, Form.ElevationCell[I]);
+    }
+    Grid.SetCurrentCell(Row, Col);
+    Grid.Refresh();
+}
+
+bool UserGridEditor::Editing() const {
+    return Box.IsOpen();
+}
+
 void UserGridEditor::GridKeyDown(int KeyCode) {
     if (KeyCode >= Key::Digit0 && KeyCode <= Key::Digit9) {
         OpenCellEditor(std::string(1, static_cast<char>(KeyCode)), false);

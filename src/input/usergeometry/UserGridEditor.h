@@ -38,6 +38,11 @@ class UserGridEditor {
     void Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth);
     // The cells of rows 1..160 into Form; the current cell stays where it was.
     void ReadCells(UserChannelFields& Form);
+    // The cells of Form into rows 1..160, the editor closed first; the
+    // current cell stays where it was.
+    void WriteCells(const UserChannelFields& Form);
+    // Whether the cell editor is open, its edit not yet ended.
+    bool Editing() const;
 
     // A key pressed in the grid: a digit (of the main keys or the keypad)
     // opens the editor with that digit alone, F2 with the cell's text

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -449,6 +450,56 @@ TEST_F(UserChannelTest, ImportTakesASpreadsheetBlock) {
     EXPECT_EQ(W.Project.Station[2], 12.25);
     EXPECT_EQ(W.Project.Elevation[1], 105.5);
     EXPECT_EQ(W.Project.Elevation[3], 104.75);
+}
+
+TEST_F(UserChannelTest, EachCellEditInsertDeleteClearAndImportIsOneUndoStep) {
+    Open();
+    QUndoStack& History = Dialog->PointsHistory();
+    Ui.Clipboard = "1\t2\r3\t4\r";
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+    };
+    const std::vector<Case> Cases = {
+        {"CellEdit", [&] { Type(2, 0, "15"); }},
+        {"Insert",
+         [&] {
+             Grid->SetCurrentCell(3, 0);
+             Press("Insert");
+         }},
+        {"Delete",
+         [&] {
+             Grid->SetCurrentCell(1, 0);
+             Press("Delete");
+         }},
+        {"Clear", [&] { Press("BClear"); }},
+        {"Import",
+         [&] {
+             Ui.AnswerNextMessage(MessageAnswer::Ok);
+             Press("Import");
+         }},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const std::vector<std::string> Before = Stations(6);
+        const int Steps = History.count();
+        C.Act();
+        const std::vector<std::string> After = Stations(6);
+        ASSERT_NE(After, Before);
+        EXPECT_EQ(History.count(), Steps + 1);
+        History.undo();
+        EXPECT_EQ(Stations(6), Before);
+        History.redo();
+        EXPECT_EQ(Stations(6), After);
+    }
+    // The keys: Ctrl+Z undoes the import, Ctrl+Shift+Z redoes it.
+    Dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+    Grid->setFocus();
+    QTest::keyClick(Grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Stations(1), std::vector<std::string>{""});
+    QTest::keyClick(Grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Stations(2), (std::vector<std::string>{"1", "3"}));
 }
 
 TEST_F(UserChannelTest, TextDroppedOnTheGridImportsAsImportDoes) {
