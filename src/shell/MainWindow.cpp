@@ -118,12 +118,20 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     setAcceptDrops(true);
     Menu = BuildShellMenus(*menuBar());
     ConnectHistory();
+    KeepHelpPlace(
+        [this] {
+            return this->Ui.ReadSetting(SettingsApplication, "HelpWindow", "Geometry").value_or("");
+        },
+        [this](const std::string& Place) {
+            this->Ui.WriteSetting(SettingsApplication, "HelpWindow", "Geometry", Place);
+        });
     new DialogHelpKey(this);
     BuildStatusLine();
     ConnectCommands();
 }
 
 MainWindow::~MainWindow() {
+    KeepHelpPlace({}, {});
     W.App.Modified.Listen({});
     W.Sink = PreviousSink;
 }

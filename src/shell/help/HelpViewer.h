@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 class QWidget;
 
 // The program's own help window over the user guide bundled as a resource
@@ -17,6 +20,12 @@ void ShowHelpSearch(QWidget* Owner);
 // owned by another window is opened afresh for Owner, so that a modal dialog
 // that asks for its page can use it.
 void ShowHelpPage(QWidget* Owner, const char* Page);
+
+// Where the viewer's place is kept from one run to the next: Load gives the
+// stored text (empty for none) when a viewer opens, Store keeps a new one
+// when it closes. Empty functions keep nothing.
+void KeepHelpPlace(std::function<std::string()> Load,
+                   std::function<void(const std::string&)> Store);
 
 // Closes the viewer if it is open (the program calls this at exit).
 void CloseHelp();

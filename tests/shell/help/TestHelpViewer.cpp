@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
@@ -210,6 +211,31 @@ TEST_F(HelpViewerTest, F1InADialogShowsItsPageInAViewerTheDialogOwns) {
     CloseHelp();
     QTest::keyClick(Owner.get(), Qt::Key_F1);
     EXPECT_EQ(OpenViewer(), nullptr);
+}
+
+TEST_F(HelpViewerTest, TheViewerOpensWhereItWasClosedOnAScreenThereIs) {
+    std::string Stored;
+    KeepHelpPlace([&] { return Stored; }, [&](const std::string& Place) { Stored = Place; });
+    ShowHelpContents(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    const QRect Screen = OpenViewer()->screen()->availableGeometry();
+    const QRect Place(Screen.left() + 40, Screen.top() + 30, 500, 400);
+    OpenViewer()->setGeometry(Place);
+    OpenViewer()->close();
+    EXPECT_FALSE(Stored.empty());
+    CloseHelp();
+
+    ShowHelpContents(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    EXPECT_EQ(OpenViewer()->geometry().size(), Place.size());
+
+    // A place far off every screen comes back onto one.
+    OpenViewer()->setGeometry(Screen.right() + 5000, Screen.bottom() + 5000, 500, 400);
+    CloseHelp();
+    ShowHelpContents(Owner.get());
+    ASSERT_NE(OpenViewer(), nullptr);
+    EXPECT_TRUE(Screen.intersects(OpenViewer()->geometry()));
+    KeepHelpPlace({}, {});
 }
 
 TEST_F(HelpViewerTest, ViewerGoesWithItsOwner) {
