@@ -23,9 +23,9 @@ bool RowFinite(const RatingRow& R) {
 } // namespace
 
 bool RatingFinite(const Workspace& W) {
-    const ProjectData& P = W.Project;
-    if (!std::isfinite(DatumElev(P)) || !std::isfinite(P.MaxDepth) || !std::isfinite(P.DepthInc) ||
-        !std::isfinite(P.ChannelSlope)) {
+    const ProjectData& Project = W.Project;
+    if (!std::isfinite(DatumElev(Project)) || !std::isfinite(Project.MaxDepth) ||
+        !std::isfinite(Project.DepthInc) || !std::isfinite(Project.ChannelSlope)) {
         return false;
     }
     for (int I = 1; I <= W.Rating.RowCount; ++I) {
@@ -37,15 +37,16 @@ bool RatingFinite(const Workspace& W) {
 }
 
 bool ProfilesFinite(const Workspace& W) {
-    const ProjectData& P = W.Project;
-    const ProfileSet& S = W.Profiles;
-    for (int F = 1; F <= P.FlowCount; ++F) {
-        if (!std::isfinite(P.Discharge[F]) || !std::isfinite(P.TailwaterElev[F]) ||
-            !std::isfinite(S.NormalDepth[F]) || !std::isfinite(S.CriticalDepth[F])) {
+    const ProjectData& Project = W.Project;
+    const ProfileSet& Profiles = W.Profiles;
+    for (int F = 1; F <= Project.FlowCount; ++F) {
+        if (!std::isfinite(Project.Discharge[F]) || !std::isfinite(Project.TailwaterElev[F]) ||
+            !std::isfinite(Profiles.NormalDepth[F]) || !std::isfinite(Profiles.CriticalDepth[F])) {
             return false;
         }
-        for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
-            if (!std::isfinite(S.ProfileSta(Pt, F)) || !std::isfinite(S.ProfileWSElev(Pt, F))) {
+        for (int Pt = 1; Pt <= Profiles.ProfilePoints[F]; ++Pt) {
+            if (!std::isfinite(Profiles.ProfileSta(Pt, F)) ||
+                !std::isfinite(Profiles.ProfileWSElev(Pt, F))) {
                 return false;
             }
         }

@@ -111,20 +111,20 @@ std::string Text(const std::vector<ScaleRequest>& Scales, const SweepRow& Row) {
 
 std::vector<SweepRow> FlowRows(const Workspace& W, const std::vector<double>& Factors) {
     std::vector<SweepRow> Rows;
-    const ProfileSet& S = W.Profiles;
+    const ProfileSet& Profiles = W.Profiles;
     for (int F = 1; F <= W.Project.FlowCount; ++F) {
         SweepRow R;
         R.Factors = Factors;
         R.Flow = F;
         R.Discharge = W.Project.Discharge[F];
-        R.NormalDepth = S.NormalDepth[F];
-        R.CriticalDepth = S.CriticalDepth[F];
-        R.ProfileType = S.ProfileType[F];
+        R.NormalDepth = Profiles.NormalDepth[F];
+        R.CriticalDepth = Profiles.CriticalDepth[F];
+        R.ProfileType = Profiles.ProfileType[F];
         // Point 1 is the downstream end, at station 0; stations rise upstream.
-        const int Last = S.ProfilePoints[F];
-        R.DownstreamWSElev = S.ProfileWSElev(1, F);
-        R.UpstreamWSElev = S.ProfileWSElev(Last, F);
-        R.CurveLength = S.ProfileSta(Last, F);
+        const int Last = Profiles.ProfilePoints[F];
+        R.DownstreamWSElev = Profiles.ProfileWSElev(1, F);
+        R.UpstreamWSElev = Profiles.ProfileWSElev(Last, F);
+        R.CurveLength = Profiles.ProfileSta(Last, F);
         Rows.push_back(std::move(R));
     }
     return Rows;

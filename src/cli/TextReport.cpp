@@ -45,20 +45,20 @@ void AppendRating(std::string& Out, const Workspace& W) {
 }
 
 void AppendProfiles(std::string& Out, const Workspace& W) {
-    const ProjectData& P = W.Project;
-    const ProfileSet& S = W.Profiles;
-    for (int F = 1; F <= P.FlowCount; ++F) {
-        Out += "\nFlow " + std::to_string(F) + ": Q = " + FormatFixed(P.Discharge[F], 3) +
-               " cms, tailwater elevation " + FormatFixed(P.TailwaterElev[F], 3) + " m\n" +
-               "  Profile type:   " + S.ProfileType[F] + '\n' +
-               "  Normal depth:   " + FormatFixed(S.NormalDepth[F], 3) + " m\n" +
-               "  Critical depth: " + FormatFixed(S.CriticalDepth[F], 3) + " m\n";
+    const ProjectData& Project = W.Project;
+    const ProfileSet& Profiles = W.Profiles;
+    for (int F = 1; F <= Project.FlowCount; ++F) {
+        Out += "\nFlow " + std::to_string(F) + ": Q = " + FormatFixed(Project.Discharge[F], 3) +
+               " cms, tailwater elevation " + FormatFixed(Project.TailwaterElev[F], 3) + " m\n" +
+               "  Profile type:   " + Profiles.ProfileType[F] + '\n' +
+               "  Normal depth:   " + FormatFixed(Profiles.NormalDepth[F], 3) + " m\n" +
+               "  Critical depth: " + FormatFixed(Profiles.CriticalDepth[F], 3) + " m\n";
         Cell(Out, "Station");
         Cell(Out, "WS Elev");
         Out += '\n';
-        for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
-            Cell(Out, S.ProfileSta(Pt, F));
-            Cell(Out, S.ProfileWSElev(Pt, F));
+        for (int Pt = 1; Pt <= Profiles.ProfilePoints[F]; ++Pt) {
+            Cell(Out, Profiles.ProfileSta(Pt, F));
+            Cell(Out, Profiles.ProfileWSElev(Pt, F));
             Out += '\n';
         }
     }
@@ -67,15 +67,15 @@ void AppendProfiles(std::string& Out, const Workspace& W) {
 } // namespace
 
 std::string TextReport(const Workspace& W) {
-    const ProjectData& P = W.Project;
+    const ProjectData& Project = W.Project;
     std::string Out;
     Out.reserve(16 * 1024);
-    Out += P.Description + '\n' + "Shape: " + P.ShapeName +
-           "   Channel slope: " + FormatFixed(P.ChannelSlope, 6) +
-           "   Maximum depth: " + FormatFixed(P.MaxDepth, 3) +
-           " m   Depth increment: " + FormatFixed(P.DepthInc, 3) + " m\n\n";
+    Out += Project.Description + '\n' + "Shape: " + Project.ShapeName +
+           "   Channel slope: " + FormatFixed(Project.ChannelSlope, 6) +
+           "   Maximum depth: " + FormatFixed(Project.MaxDepth, 3) +
+           " m   Depth increment: " + FormatFixed(Project.DepthInc, 3) + " m\n\n";
     AppendRating(Out, W);
-    if (P.FlowCount < 1) {
+    if (Project.FlowCount < 1) {
         Out += "\nNo flows: no profiles computed.\n";
     }
     AppendProfiles(Out, W);

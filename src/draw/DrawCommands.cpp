@@ -41,19 +41,19 @@ std::string CheckFlow(const Workspace& W, int Flow) {
 // A click at discharge Q on the rating plot, at the x that the plot's axis
 // gives Q. Above the table there is no water surface to draw.
 std::string PickDischarge(Workspace& W, double Q) {
-    PlotState& P = W.Plot;
-    SetRatingAxes(P, W.Rating);
+    PlotState& Plot = W.Plot;
+    SetRatingAxes(Plot, W.Rating);
     const std::string OffAxis = "discharge " + Number(Q) +
-                                " is not on the rating plot (above 0, up to " + Number(P.QAxisMax) +
-                                " cms)";
-    if (!(Q > 0 && Q <= P.QAxisMax)) {
+                                " is not on the rating plot (above 0, up to " +
+                                Number(Plot.QAxisMax) + " cms)";
+    if (!(Q > 0 && Q <= Plot.QAxisMax)) {
         return OffAxis;
     }
-    const double X = QToClickX(P, Q);
-    if (!RatingReadout(P, W.App, W.Rating, W.Project, X)) {
+    const double X = QToClickX(Plot, Q);
+    if (!RatingReadout(Plot, W.App, W.Rating, W.Project, X)) {
         return OffAxis;
     }
-    return P.ReadoutAboveTable ? AboveTableLabel(P) : std::string();
+    return Plot.ReadoutAboveTable ? AboveTableLabel(Plot) : std::string();
 }
 
 // A click at station Station on the profile plot of flow Flow. The plot sets
@@ -62,20 +62,20 @@ std::string PickStation(Workspace& W, int Flow, double Station) {
     if (std::string Problem = CheckFlow(W, Flow); !Problem.empty()) {
         return Problem;
     }
-    PlotState& P = W.Plot;
+    PlotState& Plot = W.Plot;
     const auto F = static_cast<std::int16_t>(Flow);
     W.App.PlotFlow = F;
-    P.DrawnFlow = F;
-    SetProfileAxes(P, W.Profiles, W.Project, F);
-    const double Length = P.ProfileLength;
+    Plot.DrawnFlow = F;
+    SetProfileAxes(Plot, W.Profiles, W.Project, F);
+    const double Length = Plot.ProfileLength;
     const std::string OffAxis = "station " + Number(Station) +
                                 " is not inside the profile of flow " + std::to_string(Flow) +
                                 " (above 0, below " + Number(Length) + " m)";
     if (!(Station > 0 && Station < Length)) {
         return OffAxis;
     }
-    const double X = StationToClickX(P, Station);
-    return ProfileReadout(P, W.App, W.Profiles, W.Project, X) ? std::string() : OffAxis;
+    const double X = StationToClickX(Plot, Station);
+    return ProfileReadout(Plot, W.App, W.Profiles, W.Project, X) ? std::string() : OffAxis;
 }
 
 // Sets W up for the plot that Args asks for; empty, or what stands in the way.

@@ -19,41 +19,43 @@ double Discharge(const Workspace& W) {
 } // namespace
 
 SubsectionFlow ShareByConveyance(const Workspace& W, double Q) {
-    const ProjectData& P = W.Project;
-    const SectionProps& S = W.Props;
-    const double KL = S.LeftArea > 0
-                          ? SubsectionConveyance(P.RoughType, S.LeftArea, S.LeftPerim, P.LeftRough)
+    const ProjectData& Project = W.Project;
+    const SectionProps& Props = W.Props;
+    const double KL = Props.LeftArea > 0 ? SubsectionConveyance(Project.RoughType, Props.LeftArea,
+                                                                Props.LeftPerim, Project.LeftRough)
+                                         : 0;
+    const double KM =
+        SubsectionConveyance(Project.RoughType, Props.MainArea, Props.MainPerim, Project.MainRough);
+    const double KR = Props.RightArea > 0
+                          ? SubsectionConveyance(Project.RoughType, Props.RightArea,
+                                                 Props.RightPerim, Project.RightRough)
                           : 0;
-    const double KM = SubsectionConveyance(P.RoughType, S.MainArea, S.MainPerim, P.MainRough);
-    const double KR =
-        S.RightArea > 0 ? SubsectionConveyance(P.RoughType, S.RightArea, S.RightPerim, P.RightRough)
-                        : 0;
     const double K = KL + KM + KR;
     SubsectionFlow F;
-    if (S.LeftArea > 0) {
+    if (Props.LeftArea > 0) {
         F.QL = KL * Q / K;
-        F.VL = F.QL / S.LeftArea;
+        F.VL = F.QL / Props.LeftArea;
     }
     F.QM = KM * Q / K;
-    F.VM = F.QM / S.MainArea;
-    if (S.RightArea > 0) {
+    F.VM = F.QM / Props.MainArea;
+    if (Props.RightArea > 0) {
         F.QR = KR * Q / K;
-        F.VR = F.QR / S.RightArea;
+        F.VR = F.QR / Props.RightArea;
     }
     return F;
 }
 
 void FlowEnergy(Workspace& W) {
-    const ProjectData& P = W.Project;
+    const ProjectData& Project = W.Project;
     const double Q = Discharge(W);
     const SubsectionFlow F = ShareByConveyance(W, Q);
     W.Step.VelocityHead =
         (F.QL * (F.VL * F.VL) + F.QM * (F.VM * F.VM) + F.QR * (F.VR * F.VR)) / (19.612 * Q);
 
     const double RM = W.Props.MainArea / W.Props.MainPerim;
-    const double R = P.MainRough;
+    const double R = Project.MainRough;
     const double VM2 = F.VM * F.VM;
-    switch (P.RoughType) {
+    switch (Project.RoughType) {
     case RoughnessType::Manning:
         W.Step.FrictionSlope = R * R * VM2 / std::pow(RM, FrictionExponent);
         break;
@@ -69,15 +71,18 @@ void FlowEnergy(Workspace& W) {
 }
 
 double SpecificForce(const Workspace& W) {
-    const SectionProps& S = W.Props;
+    const SectionProps& Props = W.Props;
     const SubsectionFlow F = ShareByConveyance(W, Discharge(W));
     double FL = 0, FR = 0;
-    if (S.LeftArea > 0) {
-        FL = UnitWeight * S.LeftArea * (S.LeftArea / S.LeftPerim) + Density * F.QL * F.VL;
+    if (Props.LeftArea > 0) {
+        FL = UnitWeight * Props.LeftArea * (Props.LeftArea / Props.LeftPerim) +
+             Density * F.QL * F.VL;
     }
-    const double FM = UnitWeight * S.MainArea * (S.MainArea / S.MainPerim) + Density * F.QM * F.VM;
-    if (S.RightArea > 0) {
-        FR = UnitWeight * S.RightArea * (S.RightArea / S.RightPerim) + Density * F.QR * F.VR;
+    const double FM =
+        UnitWeight * Props.MainArea * (Props.MainArea / Props.MainPerim) + Density * F.QM * F.VM;
+    if (Props.RightArea > 0) {
+        FR = UnitWeight * Props.RightArea * (Props.RightArea / Props.RightPerim) +
+             Density * F.QR * F.VR;
     }
     return FL + FM + FR;
 }

@@ -115,10 +115,10 @@ DepthResult NormalDepthBisection(Workspace& W) {
 
 double CriticalFunction(Workspace& W, double& Y) {
     ComputeSectionProps(W, Y);
-    const SectionProps& S = W.Props;
+    const SectionProps& Props = W.Props;
     const double Q = Discharge(W);
-    const double A = S.MainArea + S.RightArea + S.LeftArea;
-    const double T = S.MainTop + S.RightTop + S.LeftTop;
+    const double A = Props.MainArea + Props.RightArea + Props.LeftArea;
+    const double T = Props.MainTop + Props.RightTop + Props.LeftTop;
     return 1 - T * (Q * Q) / (A * A * A * Gravity);
 }
 

@@ -21,21 +21,23 @@ double SubsectionVelocity(RoughnessType Law, double Slope, double Area, double P
 }
 
 void SectionDischarge(Workspace& W) {
-    const ProjectData& P = W.Project;
-    const SectionProps& S = W.Props;
+    const ProjectData& Project = W.Project;
+    const SectionProps& Props = W.Props;
     double QL = 0, QR = 0, QM = 0;
-    if (S.LeftArea > 0) {
-        QL = SubsectionVelocity(P.RoughType, P.ChannelSlope, S.LeftArea, S.LeftPerim, P.LeftRough) *
-             S.LeftArea;
+    if (Props.LeftArea > 0) {
+        QL = SubsectionVelocity(Project.RoughType, Project.ChannelSlope, Props.LeftArea,
+                                Props.LeftPerim, Project.LeftRough) *
+             Props.LeftArea;
     }
-    if (S.RightArea > 0) {
-        QR = SubsectionVelocity(P.RoughType, P.ChannelSlope, S.RightArea, S.RightPerim,
-                                P.RightRough) *
-             S.RightArea;
+    if (Props.RightArea > 0) {
+        QR = SubsectionVelocity(Project.RoughType, Project.ChannelSlope, Props.RightArea,
+                                Props.RightPerim, Project.RightRough) *
+             Props.RightArea;
     }
-    if (S.MainArea > 0) {
-        QM = SubsectionVelocity(P.RoughType, P.ChannelSlope, S.MainArea, S.MainPerim, P.MainRough) *
-             S.MainArea;
+    if (Props.MainArea > 0) {
+        QM = SubsectionVelocity(Project.RoughType, Project.ChannelSlope, Props.MainArea,
+                                Props.MainPerim, Project.MainRough) *
+             Props.MainArea;
     }
     W.TrialDischarge = (QL + QR) + QM;
 }

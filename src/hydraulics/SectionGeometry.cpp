@@ -40,42 +40,42 @@ SlopedSide TrapezoidSide(double H, double Z, double BankHeight, double Width, do
 }
 
 // Fills Props for the compound rectangular section at a positive depth.
-void RectangularProps(const ProjectData& Project, double D, SectionProps& S) {
-    S.MainTop = Project.MainWidth;
-    S.MainArea = D * Project.MainWidth;
-    S.MainPerim = Project.MainWidth + 2 * D;
+void RectangularProps(const ProjectData& Project, double D, SectionProps& Props) {
+    Props.MainTop = Project.MainWidth;
+    Props.MainArea = D * Project.MainWidth;
+    Props.MainPerim = Project.MainWidth + 2 * D;
 
     const double HL = OverbankDepth(Project.LeftWidth, Project.MainElev, D, Project.LeftElev);
     if (HL > 0) {
-        S.LeftTop = Project.LeftWidth;
-        S.LeftArea = Project.LeftWidth * HL;
-        S.LeftPerim = Project.LeftWidth + HL * 2;
+        Props.LeftTop = Project.LeftWidth;
+        Props.LeftArea = Project.LeftWidth * HL;
+        Props.LeftPerim = Project.LeftWidth + HL * 2;
     } else {
-        S.LeftArea = S.LeftPerim = S.LeftTop = 0;
+        Props.LeftArea = Props.LeftPerim = Props.LeftTop = 0;
     }
     const double HR = OverbankDepth(Project.RightWidth, Project.MainElev, D, Project.RightElev);
     if (HR > 0) {
-        S.RightTop = Project.RightWidth;
-        S.RightArea = Project.RightWidth * HR;
-        S.RightPerim = Project.RightWidth + HR * 2;
+        Props.RightTop = Project.RightWidth;
+        Props.RightArea = Project.RightWidth * HR;
+        Props.RightPerim = Project.RightWidth + HR * 2;
     } else {
-        S.RightArea = S.RightPerim = S.RightTop = 0;
+        Props.RightArea = Props.RightPerim = Props.RightTop = 0;
     }
 }
 
 // Fills Props for the compound trapezoidal section at a positive depth.
-void TrapezoidalProps(const ProjectData& Project, double D, SectionProps& S) {
+void TrapezoidalProps(const ProjectData& Project, double D, SectionProps& Props) {
     const double BL = Project.LeftElev - Project.MainElev;
     const double BR = Project.RightElev - Project.MainElev;
     const double HL = OverbankDepth(Project.LeftWidth, Project.MainElev, D, Project.LeftElev);
     const double HR = OverbankDepth(Project.RightWidth, Project.MainElev, D, Project.RightElev);
     const SlopedSide L = TrapezoidSide(HL, Project.LeftSideSlope, BL, Project.LeftWidth, D,
-                                       S.LeftArea, S.LeftPerim, S.LeftTop);
+                                       Props.LeftArea, Props.LeftPerim, Props.LeftTop);
     const SlopedSide R = TrapezoidSide(HR, Project.RightSideSlope, BR, Project.RightWidth, D,
-                                       S.RightArea, S.RightPerim, S.RightTop);
-    S.MainArea = L.Area + R.Area + D * Project.MainWidth;
-    S.MainTop = Project.MainWidth + L.Top + R.Top;
-    S.MainPerim = Project.MainWidth + R.Perim + L.Perim;
+                                       Props.RightArea, Props.RightPerim, Props.RightTop);
+    Props.MainArea = L.Area + R.Area + D * Project.MainWidth;
+    Props.MainTop = Project.MainWidth + L.Top + R.Top;
+    Props.MainPerim = Project.MainWidth + R.Perim + L.Perim;
 }
 
 } // namespace

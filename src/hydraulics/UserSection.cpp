@@ -78,27 +78,28 @@ double WaterEdgeStation(const WetPolygon& P, int K, double Ws) {
 
 // Station where the ground rises from (Px, Py), below the water, to point
 // Next, at or above it; beyond the last point the end point is a vertical wall.
-double RisingEdge(const ProjectData& P, double Px, double Py, int Next, double Ws) {
-    if (Next > P.PointCount) {
-        return P.Station[P.PointCount];
+double RisingEdge(const ProjectData& Project, double Px, double Py, int Next, double Ws) {
+    if (Next > Project.PointCount) {
+        return Project.Station[Project.PointCount];
     }
-    return Px + (P.Station[Next] - Px) * (Ws - Py) / (P.Elevation[Next] - Py);
+    return Px + (Project.Station[Next] - Px) * (Ws - Py) / (Project.Elevation[Next] - Py);
 }
 
-double BankElevation(const ProjectData& P, double Bank, int I) {
-    const double X0 = P.Station[I - 1], Y0 = P.Elevation[I - 1];
-    return Y0 + (Bank - X0) / (P.Station[I] - X0) * (P.Elevation[I] - Y0);
+double BankElevation(const ProjectData& Project, double Bank, int I) {
+    const double X0 = Project.Station[I - 1], Y0 = Project.Elevation[I - 1];
+    return Y0 + (Bank - X0) / (Project.Station[I] - X0) * (Project.Elevation[I] - Y0);
 }
 
 // Appends the ground points From..To (none when To < From), a polygon's one run.
-void AddGroundRun(const ProjectData& P, int From, int To, WetPolygon& Poly) {
+void AddGroundRun(const ProjectData& Project, int From, int To, WetPolygon& Poly) {
     if (To < From) {
         return;
     }
     assert(Poly.RunLast == 0 && Poly.Count + (To - From + 1) <= PolygonStorage);
     const std::size_t Points = static_cast<std::size_t>(To - From + 1);
-    std::copy_n(&P.Station[From], Points, &Poly.X.Items[static_cast<std::size_t>(Poly.Count) + 1]);
-    std::copy_n(&P.Elevation[From], Points,
+    std::copy_n(&Project.Station[From], Points,
+                &Poly.X.Items[static_cast<std::size_t>(Poly.Count) + 1]);
+    std::copy_n(&Project.Elevation[From], Points,
                 &Poly.Y.Items[static_cast<std::size_t>(Poly.Count) + 1]);
     Poly.RunFirst = Poly.Count + 1;
     Poly.RunPoint = From;
@@ -106,115 +107,121 @@ void AddGroundRun(const ProjectData& P, int From, int To, WetPolygon& Poly) {
     Poly.RunLast = Poly.Count;
 }
 
-void BuildLeftPolygon(const ProjectData& P, const UserBanks& B, double EL, double Ws,
+void BuildLeftPolygon(const ProjectData& Project, const UserBanks& B, double EL, double Ws,
                       WetPolygon& Poly) {
     Poly.Clear();
     int K = B.IL - 1;
-    while (K >= 1 && !(P.Elevation[K] > Ws)) {
+    while (K >= 1 && !(Project.Elevation[K] > Ws)) {
         --K;
     }
     if (K == 0) {
-        Poly.Add(P.Station[1], Ws); // the first point stands as a vertical wall
+        Poly.Add(Project.Station[1], Ws); // the first point stands as a vertical wall
     } else {
-        const double Xe = P.Station[K] + (P.Station[K + 1] - P.Station[K]) * (P.Elevation[K] - Ws) /
-                                             (P.Elevation[K] - P.Elevation[K + 1]);
+        const double Xe =
+            Project.Station[K] + (Project.Station[K + 1] - Project.Station[K]) *
+                                     (Project.Elevation[K] - Ws) /
+                                     (Project.Elevation[K] - Project.Elevation[K + 1]);
         Poly.Add(Xe, Ws);
     }
-    AddGroundRun(P, K + 1, B.IL - 1, Poly);
+    AddGroundRun(Project, K + 1, B.IL - 1, Poly);
     Poly.Add(B.LB, EL);
     Poly.Add(B.LB, Ws);
 }
 
-void BuildRightPolygon(const ProjectData& P, const UserBanks& B, double ER, double Ws,
+void BuildRightPolygon(const ProjectData& Project, const UserBanks& B, double ER, double Ws,
                        WetPolygon& Poly) {
-    const int N = P.PointCount;
+    const int N = Project.PointCount;
     Poly.Clear();
     Poly.Add(B.RB, Ws);
     Poly.Add(B.RB, ER);
     int M = B.IR;
-    while (M <= N && !(P.Elevation[M] >= Ws)) {
+    while (M <= N && !(Project.Elevation[M] >= Ws)) {
         ++M;
     }
-    AddGroundRun(P, B.IR, M - 1, Poly);
+    AddGroundRun(Project, B.IR, M - 1, Poly);
     if (M <= N) {
-        const double Xe = P.Station[M - 1] + (P.Station[M] - P.Station[M - 1]) *
-                                                 (Ws - P.Elevation[M - 1]) /
-                                                 (P.Elevation[M] - P.Elevation[M - 1]);
+        const double Xe =
+            Project.Station[M - 1] + (Project.Station[M] - Project.Station[M - 1]) *
+                                         (Ws - Project.Elevation[M - 1]) /
+                                         (Project.Elevation[M] - Project.Elevation[M - 1]);
         Poly.Add(Xe, Ws);
     } else {
-        Poly.Add(P.Station[N], Ws); // the last point stands as a vertical wall
+        Poly.Add(Project.Station[N], Ws); // the last point stands as a vertical wall
     }
 }
 
 // The left water edge of a main channel whose left side is dry: its station
 // and the first ground point below the water. S is 0 when no point of the
 // main channel lies below the water surface.
-std::pair<double, int> DryLeftEdge(const ProjectData& P, const UserBanks& B, double EL, double Ws) {
-    const int N = P.PointCount;
-    if (B.IL == 1 && !(P.Elevation[1] > Ws)) {
-        return {P.Station[1], 1}; // water above the first point: a vertical wall there
+std::pair<double, int> DryLeftEdge(const ProjectData& Project, const UserBanks& B, double EL,
+                                   double Ws) {
+    const int N = Project.PointCount;
+    if (B.IL == 1 && !(Project.Elevation[1] > Ws)) {
+        return {Project.Station[1], 1}; // water above the first point: a vertical wall there
     }
-    if (P.Elevation[B.IL] > Ws) {
+    if (Project.Elevation[B.IL] > Ws) {
         const int Last = B.IR < N ? B.IR : N;
         for (int S = B.IL; S <= Last; ++S) {
-            if (P.Elevation[S] < Ws) {
-                const double Xl = P.Station[S - 1] + (P.Station[S] - P.Station[S - 1]) *
-                                                         (P.Elevation[S - 1] - Ws) /
-                                                         (P.Elevation[S - 1] - P.Elevation[S]);
+            if (Project.Elevation[S] < Ws) {
+                const double Xl =
+                    Project.Station[S - 1] + (Project.Station[S] - Project.Station[S - 1]) *
+                                                 (Project.Elevation[S - 1] - Ws) /
+                                                 (Project.Elevation[S - 1] - Project.Elevation[S]);
                 return {Xl, S};
             }
         }
         return {0.0, 0};
     }
-    if (EL == P.Elevation[B.IL]) {
+    if (EL == Project.Elevation[B.IL]) {
         return {B.LB, B.IL}; // bank and next point both at the water surface
     }
-    return {B.LB + (EL - Ws) * (P.Station[B.IL] - B.LB) / (EL - P.Elevation[B.IL]), B.IL};
+    return {B.LB + (EL - Ws) * (Project.Station[B.IL] - B.LB) / (EL - Project.Elevation[B.IL]),
+            B.IL};
 }
 
 // Appends points From..J, J being the last point below the water walking left
 // from point IR - 1, then the right water edge. Returns false when no point
 // in From..IR - 1 lies below the water.
-bool AppendToRightEdge(const ProjectData& P, const UserBanks& B, int From, double Ws,
+bool AppendToRightEdge(const ProjectData& Project, const UserBanks& B, int From, double Ws,
                        WetPolygon& Poly) {
     int J = B.IR - 1;
-    while (J >= From && !(P.Elevation[J] < Ws)) {
+    while (J >= From && !(Project.Elevation[J] < Ws)) {
         --J;
     }
     if (J < From) {
         return false;
     }
-    AddGroundRun(P, From, J, Poly);
-    Poly.Add(RisingEdge(P, P.Station[J], P.Elevation[J], J + 1, Ws), Ws);
+    AddGroundRun(Project, From, J, Poly);
+    Poly.Add(RisingEdge(Project, Project.Station[J], Project.Elevation[J], J + 1, Ws), Ws);
     return true;
 }
 
-void BuildMainPolygon(const ProjectData& P, const UserBanks& B, bool LeftWet, bool RightWet,
+void BuildMainPolygon(const ProjectData& Project, const UserBanks& B, bool LeftWet, bool RightWet,
                       double EL, double ER, double Ws, WetPolygon& Poly) {
     Poly.Clear();
     if (LeftWet) {
         Poly.Add(B.LB, Ws);
         Poly.Add(B.LB, EL);
         if (RightWet) {
-            AddGroundRun(P, B.IL, B.IR - 1, Poly);
+            AddGroundRun(Project, B.IL, B.IR - 1, Poly);
             Poly.Add(B.RB, ER);
             Poly.Add(B.RB, Ws);
-        } else if (!AppendToRightEdge(P, B, B.IL, Ws, Poly)) {
+        } else if (!AppendToRightEdge(Project, B, B.IL, Ws, Poly)) {
             // No main-channel point below the water: it stands only against the bank.
-            Poly.Add(RisingEdge(P, B.LB, EL, B.IL, Ws), Ws);
+            Poly.Add(RisingEdge(Project, B.LB, EL, B.IL, Ws), Ws);
         }
         return;
     }
-    const auto [Xl, S] = DryLeftEdge(P, B, EL, Ws);
+    const auto [Xl, S] = DryLeftEdge(Project, B, EL, Ws);
     if (S == 0) {
         return; // the main channel is dry
     }
     Poly.Add(Xl, Ws);
     if (RightWet) {
-        AddGroundRun(P, S, B.IR - 1, Poly);
+        AddGroundRun(Project, S, B.IR - 1, Poly);
         Poly.Add(B.RB, ER);
         Poly.Add(B.RB, Ws);
-    } else if (!AppendToRightEdge(P, B, S, Ws, Poly)) {
+    } else if (!AppendToRightEdge(Project, B, S, Ws, Poly)) {
         Poly.Clear(); // the water only touches the ground at a point
     }
 }
@@ -249,12 +256,12 @@ void MeasureMainChannel(Workspace& W, double Ws) {
     if (Found > FlowSplitCapacity) {
         WarnTooManySplits(W, Ws);
     }
-    SectionProps& S = W.Props;
+    SectionProps& Props = W.Props;
     if (U.SplitCount == 0) {
         const Measures M = Measure(Main, U.Frame);
-        S.MainArea = -0.5 * M.Bracket;
-        S.MainPerim = M.Perim;
-        S.MainTop = M.Top;
+        Props.MainArea = -0.5 * M.Bracket;
+        Props.MainPerim = M.Perim;
+        Props.MainTop = M.Top;
         return;
     }
     double Bracket = 0, Perim = 0, Top = 0;
@@ -271,18 +278,18 @@ void MeasureMainChannel(Workspace& W, double Ws) {
         Perim += Sides.Perim;
         Top += XRight - XLeft;
     }
-    S.MainArea = -0.5 * Bracket;
-    S.MainPerim = Perim;
-    S.MainTop = Top;
+    Props.MainArea = -0.5 * Bracket;
+    Props.MainPerim = Perim;
+    Props.MainTop = Top;
 }
 
 } // namespace
 
-UserBanks ClassifyBanks(const ProjectData& P) {
+UserBanks ClassifyBanks(const ProjectData& Project) {
     UserBanks B;
-    const int N = P.PointCount;
-    B.LB = P.LeftBankSta;
-    B.RB = P.RightBankSta;
+    const int N = Project.PointCount;
+    B.LB = Project.LeftBankSta;
+    B.RB = Project.RightBankSta;
     if (B.LB > B.RB) {
         std::swap(B.LB, B.RB);
     }
@@ -291,14 +298,14 @@ UserBanks ClassifyBanks(const ProjectData& P) {
     }
     B.IL = N + 1;
     for (int I = 1; I <= N; ++I) {
-        if (P.Station[I] > B.LB) {
+        if (Project.Station[I] > B.LB) {
             B.IL = I;
             break;
         }
     }
     B.IR = N + 1;
     for (int I = 1; I <= N; ++I) {
-        if (P.Station[I] > B.RB) {
+        if (Project.Station[I] > B.RB) {
             B.IR = I;
             break;
         }
@@ -307,7 +314,7 @@ UserBanks ClassifyBanks(const ProjectData& P) {
     if (!B.HasLeft) {
         B.IL = 1;
     }
-    B.HasRight = P.Station[N] > B.RB && B.IR >= 2;
+    B.HasRight = Project.Station[N] > B.RB && B.IR >= 2;
     if (!B.HasRight) {
         B.IR = N + 1;
     }
@@ -320,36 +327,36 @@ bool SameBits(const double* A, const double* B, int Count) {
     return std::memcmp(A, B, sizeof(double) * static_cast<std::size_t>(Count)) == 0;
 }
 
-bool FrameFits(const UserSectionFrame& F, const ProjectData& P) {
-    const int N = P.PointCount;
-    return F.PointCount == N && SameBits(&F.LeftBankSta, &P.LeftBankSta, 1) &&
-           SameBits(&F.RightBankSta, &P.RightBankSta, 1) &&
-           SameBits(&F.Station[1], &P.Station[1], N) &&
-           SameBits(&F.Elevation[1], &P.Elevation[1], N);
+bool FrameFits(const UserSectionFrame& F, const ProjectData& Project) {
+    const int N = Project.PointCount;
+    return F.PointCount == N && SameBits(&F.LeftBankSta, &Project.LeftBankSta, 1) &&
+           SameBits(&F.RightBankSta, &Project.RightBankSta, 1) &&
+           SameBits(&F.Station[1], &Project.Station[1], N) &&
+           SameBits(&F.Elevation[1], &Project.Elevation[1], N);
 }
 
 // The frame of the project's points (at least two), derived again only when
 // they or the bank stations changed since it was made.
-const UserSectionFrame& CurrentFrame(UserSectionFrame& F, const ProjectData& P) {
-    if (FrameFits(F, P)) {
+const UserSectionFrame& CurrentFrame(UserSectionFrame& F, const ProjectData& Project) {
+    if (FrameFits(F, Project)) {
         return F;
     }
-    const int N = P.PointCount;
+    const int N = Project.PointCount;
     F.PointCount = N;
-    F.LeftBankSta = P.LeftBankSta;
-    F.RightBankSta = P.RightBankSta;
+    F.LeftBankSta = Project.LeftBankSta;
+    F.RightBankSta = Project.RightBankSta;
     for (int I = 1; I <= N; ++I) {
-        F.Station[I] = P.Station[I];
-        F.Elevation[I] = P.Elevation[I];
+        F.Station[I] = Project.Station[I];
+        F.Elevation[I] = Project.Elevation[I];
     }
-    F.Thalweg = LowestElevation(P);
-    F.Banks = ClassifyBanks(P);
-    F.EL = F.Banks.HasLeft ? BankElevation(P, F.Banks.LB, F.Banks.IL) : 0.0;
-    F.ER = F.Banks.HasRight ? BankElevation(P, F.Banks.RB, F.Banks.IR) : 0.0;
+    F.Thalweg = LowestElevation(Project);
+    F.Banks = ClassifyBanks(Project);
+    F.EL = F.Banks.HasLeft ? BankElevation(Project, F.Banks.LB, F.Banks.IL) : 0.0;
+    F.ER = F.Banks.HasRight ? BankElevation(Project, F.Banks.RB, F.Banks.IR) : 0.0;
     for (int I = 1; I <= N - 1; ++I) {
-        const double Dx = P.Station[I + 1] - P.Station[I];
-        const double Dy = P.Elevation[I + 1] - P.Elevation[I];
-        F.SideBracket[I] = (P.Elevation[I + 1] + P.Elevation[I]) * Dx;
+        const double Dx = Project.Station[I + 1] - Project.Station[I];
+        const double Dy = Project.Elevation[I + 1] - Project.Elevation[I];
+        F.SideBracket[I] = (Project.Elevation[I + 1] + Project.Elevation[I]) * Dx;
         F.SideLength[I] = std::sqrt(Dx * Dx + Dy * Dy);
     }
     return F;
@@ -358,20 +365,20 @@ const UserSectionFrame& CurrentFrame(UserSectionFrame& F, const ProjectData& P) 
 } // namespace
 
 bool UserDefinedProps(Workspace& W, double& Depth) {
-    const ProjectData& P = W.Project;
-    SectionProps& S = W.Props;
+    const ProjectData& Project = W.Project;
+    SectionProps& Props = W.Props;
     UserSectionWork& U = W.UserWork;
     U.LeftWetPolygon.Clear();
     U.RightWetPolygon.Clear();
     U.MainWetPolygon.Clear();
     U.SplitCount = 0;
-    if (P.PointCount < 2) {
-        W.ThalwegElev = P.PointCount == 1 ? P.Elevation[1] : 0.0;
-        S = SectionProps{};
+    if (Project.PointCount < 2) {
+        W.ThalwegElev = Project.PointCount == 1 ? Project.Elevation[1] : 0.0;
+        Props = SectionProps{};
         Depth = (Depth + W.ThalwegElev) - W.ThalwegElev;
         return true;
     }
-    const UserSectionFrame& F = CurrentFrame(U.Frame, P);
+    const UserSectionFrame& F = CurrentFrame(U.Frame, Project);
     W.ThalwegElev = F.Thalweg;
     const double Ws = Depth + W.ThalwegElev;
     const UserBanks& B = F.Banks;
@@ -382,24 +389,24 @@ bool UserDefinedProps(Workspace& W, double& Depth) {
     const bool RightWet = B.HasRight && ER < Ws;
 
     if (LeftWet) {
-        BuildLeftPolygon(P, B, EL, Ws, U.LeftWetPolygon);
+        BuildLeftPolygon(Project, B, EL, Ws, U.LeftWetPolygon);
         const Measures M = Measure(U.LeftWetPolygon, F);
-        S.LeftArea = -0.5 * M.Bracket;
-        S.LeftPerim = M.Perim;
-        S.LeftTop = M.Top;
+        Props.LeftArea = -0.5 * M.Bracket;
+        Props.LeftPerim = M.Perim;
+        Props.LeftTop = M.Top;
     } else {
-        S.LeftArea = S.LeftPerim = S.LeftTop = 0;
+        Props.LeftArea = Props.LeftPerim = Props.LeftTop = 0;
     }
     if (RightWet) {
-        BuildRightPolygon(P, B, ER, Ws, U.RightWetPolygon);
+        BuildRightPolygon(Project, B, ER, Ws, U.RightWetPolygon);
         const Measures M = Measure(U.RightWetPolygon, F);
-        S.RightArea = -0.5 * M.Bracket;
-        S.RightPerim = M.Perim;
-        S.RightTop = M.Top;
+        Props.RightArea = -0.5 * M.Bracket;
+        Props.RightPerim = M.Perim;
+        Props.RightTop = M.Top;
     } else {
-        S.RightArea = S.RightPerim = S.RightTop = 0;
+        Props.RightArea = Props.RightPerim = Props.RightTop = 0;
     }
-    BuildMainPolygon(P, B, LeftWet, RightWet, EL, ER, Ws, U.MainWetPolygon);
+    BuildMainPolygon(Project, B, LeftWet, RightWet, EL, ER, Ws, U.MainWetPolygon);
     MeasureMainChannel(W, Ws);
 
     Depth = Ws - W.ThalwegElev;

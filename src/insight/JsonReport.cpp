@@ -30,27 +30,27 @@ void AppendRow(std::string& Out, const RatingRow& R) {
 }
 
 void AppendProfile(std::string& Out, const Workspace& W, int F) {
-    const ProfileSet& S = W.Profiles;
+    const ProfileSet& Profiles = W.Profiles;
     Out += "{\"Flow\": " + std::to_string(F) + ", ";
     AppendField(Out, "Discharge", W.Project.Discharge[F]);
     Out += ", ";
     AppendField(Out, "TailwaterElev", W.Project.TailwaterElev[F]);
     Out += ", \"ProfileType\": ";
-    AppendJsonString(Out, S.ProfileType[F]);
+    AppendJsonString(Out, Profiles.ProfileType[F]);
     Out += ", ";
-    AppendField(Out, "NormalDepth", S.NormalDepth[F]);
+    AppendField(Out, "NormalDepth", Profiles.NormalDepth[F]);
     Out += ", ";
-    AppendField(Out, "CriticalDepth", S.CriticalDepth[F]);
-    const int Points = S.ProfilePoints[F];
+    AppendField(Out, "CriticalDepth", Profiles.CriticalDepth[F]);
+    const int Points = Profiles.ProfilePoints[F];
     Out += ", \"ProfileSta\": [";
     for (int P = 1; P <= Points; ++P) {
         Out += P > 1 ? ", " : "";
-        AppendRoundTripText(Out, S.ProfileSta(P, F));
+        AppendRoundTripText(Out, Profiles.ProfileSta(P, F));
     }
     Out += "], \"ProfileWSElev\": [";
     for (int P = 1; P <= Points; ++P) {
         Out += P > 1 ? ", " : "";
-        AppendRoundTripText(Out, S.ProfileWSElev(P, F));
+        AppendRoundTripText(Out, Profiles.ProfileWSElev(P, F));
     }
     Out += "]}";
 }
@@ -78,26 +78,26 @@ const std::array<RatingColumn, 17> RatingColumns = {{
 }};
 
 std::string JsonReport(const Workspace& W) {
-    const ProjectData& P = W.Project;
+    const ProjectData& Project = W.Project;
     std::string Out;
     Out.reserve(64 * 1024);
-    Out += "{\"Shape\": " + std::to_string(static_cast<int>(P.Shape)) + ", \"ShapeName\": ";
-    AppendJsonString(Out, P.ShapeName);
+    Out += "{\"Shape\": " + std::to_string(static_cast<int>(Project.Shape)) + ", \"ShapeName\": ";
+    AppendJsonString(Out, Project.ShapeName);
     Out += ", ";
-    AppendField(Out, "DatumElev", DatumElev(P));
+    AppendField(Out, "DatumElev", DatumElev(Project));
     Out += ", ";
-    AppendField(Out, "MaxDepth", P.MaxDepth);
+    AppendField(Out, "MaxDepth", Project.MaxDepth);
     Out += ", ";
-    AppendField(Out, "DepthInc", P.DepthInc);
+    AppendField(Out, "DepthInc", Project.DepthInc);
     Out += ", ";
-    AppendField(Out, "ChannelSlope", P.ChannelSlope);
+    AppendField(Out, "ChannelSlope", Project.ChannelSlope);
     Out += ",\n \"RatingTable\": [";
     for (int I = 1; I <= W.Rating.RowCount; ++I) {
         Out += I > 1 ? ",\n  " : "\n  ";
         AppendRow(Out, W.Rating.Rows[I]);
     }
     Out += "],\n \"Profiles\": [";
-    for (int F = 1; F <= P.FlowCount; ++F) {
+    for (int F = 1; F <= Project.FlowCount; ++F) {
         Out += F > 1 ? ",\n  " : "\n  ";
         AppendProfile(Out, W, F);
     }

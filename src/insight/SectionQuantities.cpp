@@ -20,15 +20,15 @@ struct WetPart {
 // The subsections that carry water: the main channel always, an overbank
 // only when its area is positive.
 int WetParts(const Workspace& W, WetPart (&Parts)[3]) {
-    const SectionProps& S = W.Props;
-    const ProjectData& P = W.Project;
+    const SectionProps& Props = W.Props;
+    const ProjectData& Project = W.Project;
     int Count = 0;
-    Parts[Count++] = {S.MainArea, S.MainPerim, S.MainTop, P.MainRough};
-    if (S.LeftArea > 0) {
-        Parts[Count++] = {S.LeftArea, S.LeftPerim, S.LeftTop, P.LeftRough};
+    Parts[Count++] = {Props.MainArea, Props.MainPerim, Props.MainTop, Project.MainRough};
+    if (Props.LeftArea > 0) {
+        Parts[Count++] = {Props.LeftArea, Props.LeftPerim, Props.LeftTop, Project.LeftRough};
     }
-    if (S.RightArea > 0) {
-        Parts[Count++] = {S.RightArea, S.RightPerim, S.RightTop, P.RightRough};
+    if (Props.RightArea > 0) {
+        Parts[Count++] = {Props.RightArea, Props.RightPerim, Props.RightTop, Project.RightRough};
     }
     return Count;
 }
@@ -101,9 +101,10 @@ bool EvaluateSection(Workspace& W, double Y) {
     if (!ComputeSectionProps(W, Copy)) {
         return false;
     }
-    const SectionProps& S = W.Props;
-    const double Values[] = {S.MainArea, S.MainPerim, S.MainTop,    S.LeftArea, S.LeftPerim,
-                             S.LeftTop,  S.RightArea, S.RightPerim, S.RightTop};
+    const SectionProps& Props = W.Props;
+    const double Values[] = {Props.MainArea,  Props.MainPerim,  Props.MainTop,
+                             Props.LeftArea,  Props.LeftPerim,  Props.LeftTop,
+                             Props.RightArea, Props.RightPerim, Props.RightTop};
     for (const double V : Values) {
         if (!std::isfinite(V)) {
             return false;

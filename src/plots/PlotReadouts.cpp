@@ -7,48 +7,48 @@
 
 namespace fluvix {
 
-bool SectionGeometryReady(const ProjectData& Project, const AppState& A) {
+bool SectionGeometryReady(const ProjectData& Project, const AppState& App) {
     switch (Project.Shape) {
     case ChannelShape::Rectangular:
-        return A.RectGeometryEntered == 1;
+        return App.RectGeometryEntered == 1;
     case ChannelShape::Trapezoidal:
-        return A.TrapGeometryEntered == 1;
+        return App.TrapGeometryEntered == 1;
     case ChannelShape::UserDefined:
         return Project.PointCount > 1;
     }
     return false;
 }
 
-bool OpenSectionFromProject(PlotState& Plot, AppState& A, const ProjectData& Project) {
-    A.XSPlotSource = SectionSource::Project;
-    if (!SectionGeometryReady(Project, A)) {
+bool OpenSectionFromProject(PlotState& Plot, AppState& App, const ProjectData& Project) {
+    App.XSPlotSource = SectionSource::Project;
+    if (!SectionGeometryReady(Project, App)) {
         return false;
     }
     SelectSectionOutline(Plot.Outline, Project, Plot.OutlineTopSeed);
     return true;
 }
 
-bool RatingReadout(PlotState& Plot, AppState& A, const RatingTable& R, const ProjectData& Project,
-                   double X) {
-    A.XSPlotSource = SectionSource::RatingClick;
+bool RatingReadout(PlotState& Plot, AppState& App, const RatingTable& Rating,
+                   const ProjectData& Project, double X) {
+    App.XSPlotSource = SectionSource::RatingClick;
     Plot.SectionRaise = 0;
     const double Q = XToQ(Plot, X);
     if (!(Q > 0)) {
         return false;
     }
     Plot.ReadoutQ = Q;
-    Plot.TableTopQ = R.Rows[R.RowCount].TotalQ;
+    Plot.TableTopQ = Rating.Rows[Rating.RowCount].TotalQ;
     Plot.ReadoutAboveTable = Q > Plot.TableTopQ;
-    const double Water = DepthAtQ(R, Q) + DatumElev(Project);
+    const double Water = DepthAtQ(Rating, Q) + DatumElev(Project);
     Plot.OutlineTopSeed = Water;
     SelectSectionOutline(Plot.Outline, Project, Plot.OutlineTopSeed);
     Plot.ReadoutWSElev = Water;
     return true;
 }
 
-bool ProfileReadout(PlotState& Plot, AppState& A, const ProfileSet& Profiles,
+bool ProfileReadout(PlotState& Plot, AppState& App, const ProfileSet& Profiles,
                     const ProjectData& Project, double X) {
-    A.XSPlotSource = SectionSource::ProfileClick;
+    App.XSPlotSource = SectionSource::ProfileClick;
     const double Station = XToStation(Plot, X);
     if (!(Station > 0)) {
         return false;

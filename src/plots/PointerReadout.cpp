@@ -18,19 +18,19 @@ std::string StationText(double Station) {
 
 } // namespace
 
-std::string RatingPointerText(const PlotState& Plot, const RatingTable& R,
+std::string RatingPointerText(const PlotState& Plot, const RatingTable& Rating,
                               const ProjectData& Project, double X) {
     const double Q = XToQ(Plot, X);
-    if (!(Q > 0) || R.RowCount < 2) {
+    if (!(Q > 0) || Rating.RowCount < 2) {
         return {};
     }
     const std::string QText = "Q = " + FormatFixed(Q, 2) + " cms";
-    const RatingRow& Top = R.Rows[R.RowCount];
+    const RatingRow& Top = Rating.Rows[Rating.RowCount];
     if (Q > Top.TotalQ) {
         return QText + "   above the table " +
                RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(Project));
     }
-    return PairText(QText, "WS Elev", DepthAtQ(R, Q) + DatumElev(Project));
+    return PairText(QText, "WS Elev", DepthAtQ(Rating, Q) + DatumElev(Project));
 }
 
 std::string ProfilePointerText(const PlotState& Plot, const ProfileSet& Profiles, std::int16_t Flow,

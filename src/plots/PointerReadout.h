@@ -15,7 +15,7 @@ namespace fluvix {
 // where a click would pick nothing.
 
 // Rating plot: "Q = 25.00 cms   WS Elev = 8.50 m".
-std::string RatingPointerText(const PlotState& Plot, const RatingTable& R,
+std::string RatingPointerText(const PlotState& Plot, const RatingTable& Rating,
                               const ProjectData& Project, double X);
 
 // Profile plot of flow Flow: "STA = 300.0 m   WS Elev = 8.50 m".

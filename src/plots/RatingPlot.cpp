@@ -36,10 +36,10 @@ void DrawRatingAxes(DrawSurface& S, const PlotState& Plot, double DatumElev, int
     }
 }
 
-void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& R) {
-    for (int I = 2; I <= R.RowCount; ++I) {
-        const RatingRow& A = R.Rows[I - 1];
-        const RatingRow& B = R.Rows[I];
+void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& Rating) {
+    for (int I = 2; I <= Rating.RowCount; ++I) {
+        const RatingRow& A = Rating.Rows[I - 1];
+        const RatingRow& B = Rating.Rows[I];
         S.Line(QToX(Plot, A.TotalQ), DepthToY(Plot, A.Depth), QToX(Plot, B.TotalQ),
                DepthToY(Plot, B.Depth));
     }
@@ -53,28 +53,28 @@ void DrawRatingTitles(DrawSurface& S) {
     Centred(500, 940, "Discharge (cms)");
 }
 
-void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& R,
+void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& Rating,
                     const ProjectData& Project) {
-    SetRatingAxes(Plot, R);
+    SetRatingAxes(Plot, Rating);
     S.Clear();
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Black);
     DrawRatingAxes(S, Plot, DatumElev(Project), 4);
     // A table that carries no discharge has no curve to show on its 0 to 1 axis.
-    if (R.RowCount >= 1 && R.Rows[R.RowCount].TotalQ > 0) {
+    if (Rating.RowCount >= 1 && Rating.Rows[Rating.RowCount].TotalQ > 0) {
         S.SetLineWidth(2);
         S.SetForeColour(PaletteColour::LightGreen);
-        DrawRatingCurve(S, Plot, R);
+        DrawRatingCurve(S, Plot, Rating);
     }
     S.SetForeColour(PaletteColour::Black);
     DrawRatingTitles(S);
 }
 
-double DepthAtQ(const RatingTable& R, double Q) {
-    const double Last = R.Rows[R.RowCount].Depth;
-    for (int I = 2; I <= R.RowCount; ++I) {
-        const RatingRow& A = R.Rows[I - 1];
-        const RatingRow& B = R.Rows[I];
+double DepthAtQ(const RatingTable& Rating, double Q) {
+    const double Last = Rating.Rows[Rating.RowCount].Depth;
+    for (int I = 2; I <= Rating.RowCount; ++I) {
+        const RatingRow& A = Rating.Rows[I - 1];
+        const RatingRow& B = Rating.Rows[I];
         if (Q <= B.TotalQ) {
             // Equal discharges can only meet here at the first two rows; the
             // depth is then that of the lower one.

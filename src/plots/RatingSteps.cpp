@@ -11,12 +11,12 @@ namespace {
 // The step an axis gets when the table has nothing to scale: 0 to 1.
 constexpr double EmptyAxisStep = 0.2;
 
-double LastTotalQ(const RatingTable& R) {
-    return R.RowCount >= 1 ? R.Rows[R.RowCount].TotalQ : 0;
+double LastTotalQ(const RatingTable& Rating) {
+    return Rating.RowCount >= 1 ? Rating.Rows[Rating.RowCount].TotalQ : 0;
 }
 
-double LastDepth(const RatingTable& R) {
-    return R.RowCount >= 1 ? R.Rows[R.RowCount].Depth : 0;
+double LastDepth(const RatingTable& Rating) {
+    return Rating.RowCount >= 1 ? Rating.Rows[Rating.RowCount].Depth : 0;
 }
 
 double QMultiple(double M) {
@@ -56,17 +56,17 @@ double AxisStep(double Last, double (*Multiple)(double)) {
 
 } // namespace
 
-void ChooseQStep(PlotState& Plot, const RatingTable& R) {
-    Plot.QStep = AxisStep(LastTotalQ(R), QMultiple);
+void ChooseQStep(PlotState& Plot, const RatingTable& Rating) {
+    Plot.QStep = AxisStep(LastTotalQ(Rating), QMultiple);
 }
 
-void ChooseDepthStep(PlotState& Plot, const RatingTable& R) {
-    Plot.DepthStep = AxisStep(LastDepth(R), DepthMultiple);
+void ChooseDepthStep(PlotState& Plot, const RatingTable& Rating) {
+    Plot.DepthStep = AxisStep(LastDepth(Rating), DepthMultiple);
 }
 
-void SetRatingAxes(PlotState& Plot, const RatingTable& R) {
-    ChooseQStep(Plot, R);
-    ChooseDepthStep(Plot, R);
+void SetRatingAxes(PlotState& Plot, const RatingTable& Rating) {
+    ChooseQStep(Plot, Rating);
+    ChooseDepthStep(Plot, Rating);
     Plot.DepthAxisMax = 5 * Plot.DepthStep;
     Plot.QAxisMax = 5 * Plot.QStep;
 }

@@ -39,20 +39,20 @@ void DrawOutline(DrawSurface& S, const PlotState& Plot, double Raise) {
 }
 
 // The rating table gives no water surface above its last discharge.
-bool AboveTable(const PlotState& Plot, const AppState& A) {
-    return A.XSPlotSource == SectionSource::RatingClick && Plot.ReadoutAboveTable;
+bool AboveTable(const PlotState& Plot, const AppState& App) {
+    return App.XSPlotSource == SectionSource::RatingClick && Plot.ReadoutAboveTable;
 }
 
 // "WS Elev = 8.50 at Q: 25.0" (source 1) or "WS Elev = 8.50 at STA: 300"
 // (source 2).
-std::string SectionReadoutLabel(const PlotState& Plot, const AppState& A) {
-    if (AboveTable(Plot, A)) {
+std::string SectionReadoutLabel(const PlotState& Plot, const AppState& App) {
+    if (AboveTable(Plot, App)) {
         return AboveTableLabel(Plot);
     }
     std::string Text = "WS Elev = " + FormatFixed(Plot.ReadoutWSElev, 2);
-    if (A.XSPlotSource == SectionSource::RatingClick) {
+    if (App.XSPlotSource == SectionSource::RatingClick) {
         Text += " at Q: " + FormatFixed(Plot.ReadoutQ, 1);
-    } else if (A.XSPlotSource == SectionSource::ProfileClick) {
+    } else if (App.XSPlotSource == SectionSource::ProfileClick) {
         Text += " at STA: " + FormatFixed(Plot.ReadoutSta, 0);
     }
     return Text;
@@ -71,7 +71,7 @@ void DrawSectionPlot(DrawSurface& S, PlotState& Plot) {
     DrawBankMarks(S, Plot.Outline);
 }
 
-void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& A) {
+void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& App) {
     const SectionOutline& O = Plot.Outline;
     const ElevRange R = OutlineRange(O);
     const double Water = Plot.ReadoutWSElev;
@@ -83,12 +83,12 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& A) {
     DrawOutline(S, Plot, Plot.SectionRaise);
 
     const double Y = ElevToY(Plot, Water);
-    if (!AboveTable(Plot, A) && FindWaterEdges(Plot) && O.Station[O.Count] != O.Station[1]) {
+    if (!AboveTable(Plot, App) && FindWaterEdges(Plot) && O.Station[O.Count] != O.Station[1]) {
         S.SetForeColour(PaletteColour::LightBlue);
         S.Line(SectionStaToX(O, Plot.LeftWaterEdge), Y, SectionStaToX(O, Plot.RightWaterEdge), Y);
     }
     S.SetForeColour(PaletteColour::Foreground);
-    PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(Plot, A));
+    PrintOnBackground(S, 400, Y - 30, SectionReadoutLabel(Plot, App));
     S.SetLineWidth(1);
     DrawBankMarks(S, O);
 }
@@ -98,11 +98,11 @@ std::string AboveTableLabel(const PlotState& Plot) {
            RatingTableTopText(Plot.TableTopQ, Plot.ReadoutWSElev);
 }
 
-void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& A) {
-    if (A.XSPlotSource == SectionSource::Project) {
+void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& App) {
+    if (App.XSPlotSource == SectionSource::Project) {
         DrawSectionPlot(S, Plot);
     } else {
-        DrawSectionWithWater(S, Plot, A);
+        DrawSectionWithWater(S, Plot, App);
     }
     DrawElevationStationTitles(S);
 }

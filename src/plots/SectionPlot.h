@@ -17,7 +17,7 @@ void DrawSectionPlot(DrawSurface& S, PlotState& Plot);
 // colour; sets the elevation axis and the
 // water edges. Without a wet point, without outline width or for a rating
 // read-out above the table no water line is drawn.
-void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& A);
+void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& App);
 
 // The label of a rating read-out above the table, where the section shows
 // no water: "Q: 90.0 is above the table (69.7 cms at 53.50 m)".
@@ -25,7 +25,7 @@ std::string AboveTableLabel(const PlotState& Plot);
 
 // What the cross-section window draws when it loads: DrawSectionPlot for
 // XSPlotSource Project, otherwise DrawSectionWithWater; then the axis titles.
-void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& A);
+void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& App);
 
 // The outermost stations where the water at ReadoutWSElev meets the raised
 // outline (a point exactly at the water is dry); sets LeftWaterEdge and

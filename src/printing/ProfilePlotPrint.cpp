@@ -33,15 +33,15 @@ void PrintCentredOn(DrawSurface& Page, double X, double Y, const std::string& Te
 }
 
 void DrawProfile(DrawSurface& Page, const Workspace& W, std::int16_t Flow, double Offset) {
-    const ProfileSet& G = W.Profiles;
-    const ProjectData& D = W.Project;
+    const ProfileSet& Profiles = W.Profiles;
+    const ProjectData& Project = W.Project;
     PlotState P = W.Plot;
-    SetProfileAxes(P, G, D, Flow);
+    SetProfileAxes(P, Profiles, Project, Flow);
     const double Length = P.ProfileLength;
-    const double Rise = Length * D.ChannelSlope;
-    const double Datum = DatumElev(D);
+    const double Rise = Length * Project.ChannelSlope;
+    const double Datum = DatumElev(Project);
     const double Lx = 820;
-    const double Ly = ProfileLegendTop(P, G, Flow) + Offset;
+    const double Ly = ProfileLegendTop(P, Profiles, Flow) + Offset;
     const double XDown = StationToX(P, 0);
     const double XUp = StationToX(P, Length);
     const auto Y = [&](double Elev) { return ElevToY(P, Elev) + Offset; };
@@ -54,11 +54,11 @@ void DrawProfile(DrawSurface& Page, const Workspace& W, std::int16_t Flow, doubl
 
     Page.SetLineWidth(1);
     Page.SetLineStyle(LineStyle::Dash);
-    const double Normal = Datum + G.NormalDepth[Flow];
+    const double Normal = Datum + Profiles.NormalDepth[Flow];
     Black(Page, XDown, Y(Normal), XUp, Y(Normal + Rise));
     Black(Page, Lx + 5, Ly + 40, Lx + 35, Ly + 40);
     Page.SetLineStyle(LineStyle::Dot);
-    const double Critical = Datum + G.CriticalDepth[Flow];
+    const double Critical = Datum + Profiles.CriticalDepth[Flow];
     Black(Page, XDown, Y(Critical), XUp, Y(Critical + Rise));
     Black(Page, Lx + 5, Ly + 90, Lx + 35, Ly + 90);
     Page.SetLineStyle(LineStyle::Solid);
@@ -69,9 +69,10 @@ void DrawProfile(DrawSurface& Page, const Workspace& W, std::int16_t Flow, doubl
     PrintCentredOn(Page, Lx + 50, Ly + 90, "Critical");
 
     Page.SetLineWidth(2);
-    for (int I = 2; I <= G.ProfilePoints[Flow]; ++I) {
-        Black(Page, StationToX(P, G.ProfileSta(I - 1, Flow)), Y(G.ProfileWSElev(I - 1, Flow)),
-              StationToX(P, G.ProfileSta(I, Flow)), Y(G.ProfileWSElev(I, Flow)));
+    for (int I = 2; I <= Profiles.ProfilePoints[Flow]; ++I) {
+        Black(Page, StationToX(P, Profiles.ProfileSta(I - 1, Flow)),
+              Y(Profiles.ProfileWSElev(I - 1, Flow)), StationToX(P, Profiles.ProfileSta(I, Flow)),
+              Y(Profiles.ProfileWSElev(I, Flow)));
     }
 }
 

@@ -21,10 +21,10 @@ void PrintRatingPlot(DrawSurface& Page, const Workspace& W, const PrintDate& Tod
     DrawRatingAxes(Page, Axes, DatumElev(W.Project), 5);
 
     // A table that carries no discharge has no curve to show on its 0 to 1 axis.
-    const RatingTable& R = W.Rating;
-    if (R.RowCount >= 1 && R.Rows[R.RowCount].TotalQ > 0) {
+    const RatingTable& Rating = W.Rating;
+    if (Rating.RowCount >= 1 && Rating.Rows[Rating.RowCount].TotalQ > 0) {
         Page.SetLineWidth(5);
-        DrawRatingCurve(Page, Axes, R);
+        DrawRatingCurve(Page, Axes, Rating);
     }
 
     Page.SetFont("Arial", 10, true);

@@ -28,8 +28,8 @@ void LineBlack(DrawSurface& Page, double X1, double Y1, double X2, double Y2) {
 }
 
 void PrintResultsTable(DrawSurface& Page, const Workspace& W) {
-    const ProjectData& P = W.Project;
-    const ProfileSet& S = W.Profiles;
+    const ProjectData& Project = W.Project;
+    const ProfileSet& Profiles = W.Profiles;
     const std::string Heading = "Results :";
     PrintAt(Page, 500 - Page.TextWidth(Heading) / 2, 80, Heading);
     PrintCentredIn(Page, LabelLeft, LabelWidth, 120, "Q (cms)");
@@ -38,58 +38,58 @@ void PrintResultsTable(DrawSurface& Page, const Workspace& W) {
     PrintCentredIn(Page, LabelLeft, LabelWidth, 195, "Critical Depth (m)");
 
     Page.SetLineWidth(5);
-    const double Right = FlowLeft + FlowWidth * P.FlowCount;
+    const double Right = FlowLeft + FlowWidth * Project.FlowCount;
     LineBlack(Page, LabelLeft, ResultsTop, LabelLeft, ResultsBottom);
     LineBlack(Page, FlowLeft, ResultsTop, FlowLeft, ResultsBottom);
     LineBlack(Page, LabelLeft, ResultsTop, Right, ResultsTop);
     LineBlack(Page, LabelLeft, ResultsBottom, Right, ResultsBottom);
 
-    for (int I = 1; I <= P.FlowCount; ++I) {
+    for (int I = 1; I <= Project.FlowCount; ++I) {
         const double Left = FlowLeft + FlowWidth * (I - 1);
-        PrintCentredIn(Page, Left, FlowWidth, 120, FormatFixed(P.Discharge[I], 3));
-        PrintCentredIn(Page, Left, FlowWidth, 145, FormatFixed(P.TailwaterElev[I], 3));
-        PrintCentredIn(Page, Left, FlowWidth, 170, FormatFixed(S.NormalDepth[I], 3));
-        PrintCentredIn(Page, Left, FlowWidth, 195, FormatFixed(S.CriticalDepth[I], 3));
+        PrintCentredIn(Page, Left, FlowWidth, 120, FormatFixed(Project.Discharge[I], 3));
+        PrintCentredIn(Page, Left, FlowWidth, 145, FormatFixed(Project.TailwaterElev[I], 3));
+        PrintCentredIn(Page, Left, FlowWidth, 170, FormatFixed(Profiles.NormalDepth[I], 3));
+        PrintCentredIn(Page, Left, FlowWidth, 195, FormatFixed(Profiles.CriticalDepth[I], 3));
         LineBlack(Page, Left + FlowWidth, ResultsTop, Left + FlowWidth, ResultsBottom);
     }
 }
 
 void PrintProfilesTable(DrawSurface& Page, const Workspace& W) {
-    const ProjectData& P = W.Project;
-    const ProfileSet& S = W.Profiles;
+    const ProjectData& Project = W.Project;
+    const ProfileSet& Profiles = W.Profiles;
     const std::string Heading = "Profiles :";
     PrintAt(Page, 500 - Page.TextWidth(Heading) / 2, 270, Heading);
 
     int Longest = 0;
-    for (int I = 1; I <= P.FlowCount; ++I) {
-        Longest = std::max<int>(Longest, S.ProfilePoints[I]);
+    for (int I = 1; I <= Project.FlowCount; ++I) {
+        Longest = std::max<int>(Longest, Profiles.ProfilePoints[I]);
     }
     // The frame ends one row below the last row of the longest profile.
     const double Bottom = 335 + 20.0 * (Longest + 1);
-    const double Right = ProfilesLeft + 2 * HalfWidth * P.FlowCount;
+    const double Right = ProfilesLeft + 2 * HalfWidth * Project.FlowCount;
     LineBlack(Page, ProfilesLeft, ProfilesTop, ProfilesLeft, Bottom);
     LineBlack(Page, ProfilesLeft, ProfilesTop, Right, ProfilesTop);
     LineBlack(Page, ProfilesLeft, Bottom, Right, Bottom);
 
-    for (int I = 1; I <= P.FlowCount; ++I) {
+    for (int I = 1; I <= Project.FlowCount; ++I) {
         PrintCentredIn(Page, ProfilesLeft + 2 * HalfWidth * (I - 1), 2 * HalfWidth, 310,
-                       "Q = " + FormatFixed(P.Discharge[I], 3));
+                       "Q = " + FormatFixed(Project.Discharge[I], 3));
     }
     Page.SetFont("Arial", 8, true);
-    for (int I = 1; I <= P.FlowCount; ++I) {
+    for (int I = 1; I <= Project.FlowCount; ++I) {
         PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 2), HalfWidth, 335, "X (m)");
         PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 1), HalfWidth, 335, "El. (m)");
         const double X = ProfilesLeft + 2 * HalfWidth * I;
         LineBlack(Page, X, ProfilesTop, X, Bottom);
     }
     Page.SetFont("Arial", 8, false);
-    for (int I = 1; I <= P.FlowCount; ++I) {
-        for (int Pt = 1; Pt <= S.ProfilePoints[I]; ++Pt) {
+    for (int I = 1; I <= Project.FlowCount; ++I) {
+        for (int Pt = 1; Pt <= Profiles.ProfilePoints[I]; ++Pt) {
             const double Y = 335 + 20 * Pt;
             PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 2), HalfWidth, Y,
-                           FormatFixed(S.ProfileSta(Pt, I), 3));
+                           FormatFixed(Profiles.ProfileSta(Pt, I), 3));
             PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 1), HalfWidth, Y,
-                           FormatFixed(S.ProfileWSElev(Pt, I), 3));
+                           FormatFixed(Profiles.ProfileWSElev(Pt, I), 3));
         }
     }
 }

@@ -64,8 +64,8 @@ void KeepMode(int Fd, const std::string& Path) {
     }
 }
 
-} // namespace
-
+// The file a write to Path lands in: Path itself, or for a symbolic link the
+// end of its chain of links (which need not exist yet).
 std::string WriteTarget(const std::string& Path) {
     std::string Target = Path;
     for (int Link = 0; Link < MaxLinksFollowed; ++Link) {
@@ -83,6 +83,8 @@ std::string WriteTarget(const std::string& Path) {
     }
     return Target;
 }
+
+} // namespace
 
 bool WriteFileSafely(const std::string& Path, std::string_view Bytes, std::string& Error) {
     const std::string Target = WriteTarget(Path);

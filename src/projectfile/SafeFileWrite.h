@@ -13,8 +13,4 @@ namespace fluvix {
 // used as the bytes given, whatever their encoding.
 bool WriteFileSafely(const std::string& Path, std::string_view Bytes, std::string& Error);
 
-// The file a write to Path lands in: Path itself, or for a symbolic link the
-// end of its chain of links (which need not exist yet).
-std::string WriteTarget(const std::string& Path);
-
 } // namespace fluvix

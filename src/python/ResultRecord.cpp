@@ -15,18 +15,18 @@ ResultRecord RecordResults(const Workspace& W) {
             Column.push_back(Table.Rows[I].*C.Field);
         }
     }
-    const ProfileSet& S = W.Profiles;
+    const ProfileSet& Profiles = W.Profiles;
     for (int F = 1; F <= W.Project.FlowCount; ++F) {
         ProfileRecord& P = R.Profiles.emplace_back();
         P.Flow = F;
         P.Discharge = W.Project.Discharge[F];
         P.TailwaterElev = W.Project.TailwaterElev[F];
-        P.ProfileType = S.ProfileType[F];
-        P.NormalDepth = S.NormalDepth[F];
-        P.CriticalDepth = S.CriticalDepth[F];
-        for (int Pt = 1; Pt <= S.ProfilePoints[F]; ++Pt) {
-            P.Station.push_back(S.ProfileSta(Pt, F));
-            P.WSElev.push_back(S.ProfileWSElev(Pt, F));
+        P.ProfileType = Profiles.ProfileType[F];
+        P.NormalDepth = Profiles.NormalDepth[F];
+        P.CriticalDepth = Profiles.CriticalDepth[F];
+        for (int Pt = 1; Pt <= Profiles.ProfilePoints[F]; ++Pt) {
+            P.Station.push_back(Profiles.ProfileSta(Pt, F));
+            P.WSElev.push_back(Profiles.ProfileWSElev(Pt, F));
         }
     }
     R.Warnings = W.Warnings.Texts();

@@ -41,27 +41,27 @@ void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
 }
 
 void BackToInput(Workspace& W, ShellWindows& Windows) {
-    AppState& A = W.App;
-    if (A.RatTabOpen == 1) {
+    AppState& App = W.App;
+    if (App.RatTabOpen == 1) {
         Windows.CloseResult(ResultWindow::RatingTable);
     }
-    if (A.ProfPlotOpen == 1) {
+    if (App.ProfPlotOpen == 1) {
         Windows.CloseResult(ResultWindow::ProfilePlot);
     }
-    if (A.ProfTabOpen == 1) {
+    if (App.ProfTabOpen == 1) {
         Windows.CloseResult(ResultWindow::ProfileTable);
     }
-    if (A.RatPlotOpen == 1) {
+    if (App.RatPlotOpen == 1) {
         Windows.CloseResult(ResultWindow::RatingPlot);
     }
-    if (A.SummaryOpen == 1) {
+    if (App.SummaryOpen == 1) {
         Windows.CloseResult(ResultWindow::Summary);
     }
     SetViewMode(W, Windows, 0);
     Windows.ShowProjectForm();
-    A.ResultsMode = 0;
-    A.CurrentView.reset();
-    A.RatTabOpen = A.RatPlotOpen = A.ProfTabOpen = A.ProfPlotOpen = A.SummaryOpen = 0;
+    App.ResultsMode = 0;
+    App.CurrentView.reset();
+    App.RatTabOpen = App.RatPlotOpen = App.ProfTabOpen = App.ProfPlotOpen = App.SummaryOpen = 0;
 }
 
 void ViewRatingTable(Workspace& W, ShellWindows& Windows) {
@@ -122,23 +122,23 @@ bool EnsureProfiles(Workspace& W, UiServices& Ui) {
 }
 
 void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows) {
-    const AppState& A = W.App;
-    if (A.ResultsMode != 1) {
+    const AppState& App = W.App;
+    if (App.ResultsMode != 1) {
         return;
     }
-    if (A.ProfTabOpen == 1) {
+    if (App.ProfTabOpen == 1) {
         Windows.LayOutResult(ResultWindow::ProfileTable);
     }
-    if (A.RatTabOpen == 1) {
+    if (App.RatTabOpen == 1) {
         Windows.LayOutResult(ResultWindow::RatingTable);
     }
-    if (A.RatPlotOpen == 1) {
+    if (App.RatPlotOpen == 1) {
         Windows.LayOutResult(ResultWindow::RatingPlot);
     }
-    if (A.ProfPlotOpen == 1) {
+    if (App.ProfPlotOpen == 1) {
         Windows.LayOutResult(ResultWindow::ProfilePlot);
     }
-    if (A.SummaryOpen == 1) {
+    if (App.SummaryOpen == 1) {
         Windows.LayOutResult(ResultWindow::Summary);
     }
 }
