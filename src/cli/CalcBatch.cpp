@@ -28,8 +28,8 @@ TaskOutput CalcTask(Workspace& W, const std::string& Path, bool Json) {
     return Task;
 }
 
-} // namespace
-
+// The next path of a project list: one a line, a carriage return before the
+// line feed dropped, empty lines skipped; nothing at the end.
 std::optional<std::string> NextListedPath(std::istream& In) {
     std::string Line;
     while (std::getline(In, Line)) {
@@ -42,6 +42,8 @@ std::optional<std::string> NextListedPath(std::istream& In) {
     }
     return std::nullopt;
 }
+
+} // namespace
 
 int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, std::ostream& Err) {
     std::ifstream File;

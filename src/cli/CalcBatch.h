@@ -9,10 +9,6 @@
 
 namespace fluvix {
 
-// The next path of a project list: one a line, a carriage return before the
-// line feed dropped, empty lines skipped; nothing at the end.
-std::optional<std::string> NextListedPath(std::istream& In);
-
 // `fluvix-cli calc` of several projects (Args.Batch): each project's report
 // in the order given, as JSON Lines with "File" first or as text after a line
 // "==> PATH <==", calculated on Args.Jobs threads (default: every core) with

@@ -12,6 +12,27 @@
 namespace fluvix {
 namespace {
 
+// The format an output file's extension names (.png, .svg, .pdf, any case).
+std::optional<PictureFormat> PictureFormatOf(const std::string& Path) {
+    const std::size_t Dot = Path.find_last_of('.');
+    if (Dot == std::string::npos || Path.find('/', Dot) != std::string::npos) {
+        return std::nullopt;
+    }
+    std::string Ext = Path.substr(Dot + 1);
+    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    if (Ext == "png") {
+        return PictureFormat::Png;
+    }
+    if (Ext == "svg") {
+        return PictureFormat::Svg;
+    }
+    if (Ext == "pdf") {
+        return PictureFormat::Pdf;
+    }
+    return std::nullopt;
+}
+
 struct CommandEntry {
     const char* Name;
     CliCommand Command;
@@ -215,26 +236,6 @@ bool CheckDrawingArgs(CliArgs& A, std::string& Problem) {
 }
 
 } // namespace
-
-std::optional<PictureFormat> PictureFormatOf(const std::string& Path) {
-    const std::size_t Dot = Path.find_last_of('.');
-    if (Dot == std::string::npos || Path.find('/', Dot) != std::string::npos) {
-        return std::nullopt;
-    }
-    std::string Ext = Path.substr(Dot + 1);
-    std::transform(Ext.begin(), Ext.end(), Ext.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    if (Ext == "png") {
-        return PictureFormat::Png;
-    }
-    if (Ext == "svg") {
-        return PictureFormat::Svg;
-    }
-    if (Ext == "pdf") {
-        return PictureFormat::Pdf;
-    }
-    return std::nullopt;
-}
 
 std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::string& Problem) {
     CliArgs A;

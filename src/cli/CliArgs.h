@@ -66,9 +66,6 @@ struct CliArgs {
     int Height = 1000;
 };
 
-// The format an output file's extension names (.png, .svg, .pdf, any case).
-std::optional<PictureFormat> PictureFormatOf(const std::string& Path);
-
 // Parses the arguments after the program name. On a usage error returns
 // nothing and says why in Problem.
 std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::string& Problem);

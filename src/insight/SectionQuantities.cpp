@@ -55,6 +55,10 @@ double WetTop(const Workspace& W) {
     return Sum;
 }
 
+namespace {
+
+// The velocity head that the profile computation gives the current W.Props
+// for discharge Q (0 without flow).
 double VelocityHeadOf(const Workspace& W, double Q) {
     if (Q == 0) {
         return 0;
@@ -62,6 +66,8 @@ double VelocityHeadOf(const Workspace& W, double Q) {
     const SubsectionFlow F = ShareByConveyance(W, Q);
     return (F.QL * (F.VL * F.VL) + F.QM * (F.VM * F.VM) + F.QR * (F.VR * F.VR)) / (19.612 * Q);
 }
+
+} // namespace
 
 SectionQuantities QuantitiesOfProps(const Workspace& W, double Y, double Q) {
     WetPart Parts[3];

@@ -22,10 +22,6 @@ SectionQuantities QuantitiesOfProps(const Workspace& W, double Y, double Q);
 // evaluated there.
 bool QuantitiesAtDepth(Workspace& W, double Y, SectionQuantities& Out);
 
-// The velocity head that the profile computation gives the current W.Props
-// for discharge Q (0 without flow).
-double VelocityHeadOf(const Workspace& W, double Q);
-
 // Area and top width of the current W.Props over the subsections whose area
 // is positive (the main channel always).
 double WetArea(const Workspace& W);

@@ -27,8 +27,8 @@ CalcOutcome PlaceSource(Workspace& W, const ProjectSource& Source) {
     return CalcOutcome::Success();
 }
 
-} // namespace
-
+// Opens the source into W, which must be fresh, and runs the batch
+// calculation: the same steps as fluvix-cli calc.
 ResultRecord CalculateSource(Workspace& W, const ProjectSource& Source) {
     CalcOutcome Outcome = PlaceSource(W, Source);
     const ProjectData Input = W.Project;
@@ -44,6 +44,8 @@ ResultRecord CalculateSource(Workspace& W, const ProjectSource& Source) {
     Record.Project = Input;
     return Record;
 }
+
+} // namespace
 
 std::vector<ResultRecord> CalculateSources(const std::vector<ProjectSource>& Sources, int Jobs) {
     std::vector<ResultRecord> Records(Sources.size());

@@ -16,10 +16,6 @@ struct ProjectSource {
     ProjectData Data;
 };
 
-// Opens the source into W, which must be fresh, and runs the batch
-// calculation: the same steps as fluvix-cli calc.
-ResultRecord CalculateSource(Workspace& W, const ProjectSource& Source);
-
 // Every source calculated on up to Jobs threads, each with one workspace of
 // its own; the records come in the order of the sources. Needs no Python.
 std::vector<ResultRecord> CalculateSources(const std::vector<ProjectSource>& Sources, int Jobs);

@@ -10,12 +10,16 @@ StoredInputs InputsOf(const Workspace& W) {
     return {W.Project, W.Form, W.App.RectGeometryEntered, W.App.TrapGeometryEntered};
 }
 
+namespace {
+
 void RestoreInputs(Workspace& W, const StoredInputs& Inputs) {
     W.Project = Inputs.Project;
     W.Form = Inputs.Form;
     W.App.RectGeometryEntered = Inputs.RectGeometryEntered;
     W.App.TrapGeometryEntered = Inputs.TrapGeometryEntered;
 }
+
+} // namespace
 
 // One stored change; pushed after it happened, so its first redo does nothing.
 class InputsStep : public QUndoCommand {

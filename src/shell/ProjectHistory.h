@@ -25,7 +25,6 @@ struct StoredInputs {
 };
 
 StoredInputs InputsOf(const Workspace& W);
-void RestoreInputs(Workspace& W, const StoredInputs& Inputs);
 
 // The undo history of the project's inputs on a QUndoStack: every change the
 // user stores is one step from the inputs recorded last to those of now.

@@ -9,6 +9,10 @@
 
 namespace fluvix {
 
+namespace {
+
+// The guide's page about the dialog of that object name ("RoughData" ->
+// "roughness-options.html"); the contents page for any other dialog.
 const char* DialogHelpPage(const QString& DialogName) {
     static const struct {
         const char* Dialog;
@@ -26,6 +30,8 @@ const char* DialogHelpPage(const QString& DialogName) {
     }
     return "contents.html";
 }
+
+} // namespace
 
 DialogHelpKey::DialogHelpKey(QObject* Parent) : QObject(Parent) {
     QCoreApplication::instance()->installEventFilter(this);

@@ -4,10 +4,6 @@
 
 namespace fluvix {
 
-// The guide's page about the dialog of that object name ("RoughData" ->
-// "roughness-options.html"); the contents page for any other dialog.
-const char* DialogHelpPage(const QString& DialogName);
-
 // F1 in a dialog opens the guide at that dialog's page (a message box's at
 // the page of messages), owned by the dialog
 // so that the viewer answers while the dialog is modal. Watches the whole
