@@ -75,7 +75,7 @@ constexpr std::array<OptionEntry, 13> Options = {{
     {"--scale", true, Sweep},
     {"--lf", false, Texts},
     {"--cr", false, Texts},
-    {"--csv", false, Tables | Sweep},
+    {"--csv", false, Texts | Sweep},
     {"-o", true, Drawing},
     {"--output", true, Drawing},
     {"--flow", true, Bit(CliCommand::Plot)},

@@ -57,7 +57,7 @@ struct CliArgs {
     // (--cr) rather than in line feeds.
     bool CarriageReturns = false;
     bool LineFeeds = false; // --lf given, the default's own name
-    // rating, profiles and sweep: the table as CSV instead of text.
+    // rating, profiles, summary and sweep: the table as CSV instead of text.
     bool Csv = false;
     std::optional<int> Flow;
     std::optional<double> AtQ;

@@ -4,6 +4,7 @@
 #include "insight/HydraulicSummary.h"
 #include "insight/SummaryJson.h"
 #include "model/Workspace.h"
+#include "tables/SummaryCsv.h"
 #include "tables/SummaryDocument.h"
 #include "tables/SummaryText.h"
 
@@ -11,7 +12,7 @@
 
 namespace fluvix {
 
-int RunSummaryCommand(const std::string& Path, bool Json, bool CarriageReturns, std::ostream& Out,
+int RunSummaryCommand(const std::string& Path, const CliArgs& Args, std::ostream& Out,
                       std::ostream& Err) {
     const auto W = CalculatedProject(Path, "fluvix-cli", Err);
     if (!W) {
@@ -19,11 +20,13 @@ int RunSummaryCommand(const std::string& Path, bool Json, bool CarriageReturns, 
     }
     const HydraulicSummary Summary = SummarizeHydraulics(*W);
     std::string Text;
-    if (Json) {
+    if (Args.Json) {
         Text = SummaryJson(Summary) + '\n';
+    } else if (Args.Csv) {
+        Text = SummaryCsv(Summary);
     } else {
         Text = CopySummary(BuildSummaryDocument(Summary));
-        if (!CarriageReturns) {
+        if (!Args.CarriageReturns) {
             std::replace(Text.begin(), Text.end(), '\r', '\n');
         }
     }

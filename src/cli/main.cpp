@@ -18,7 +18,7 @@ constexpr const char* Usage =
     "       fluvix-cli calc PROJECT... | --from LIST [--json] [--jobs N]\n"
     "       fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
-    "       fluvix-cli summary PROJECT [--json | --cr]\n"
+    "       fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
     "       fluvix-cli selftest\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
@@ -68,12 +68,17 @@ constexpr const char* Help =
     "      table as CSV instead: a header row of the --json names, one row per\n"
     "      table row (profiles: per profile point of every flow), every number in\n"
     "      full precision with '.' as the decimal point.\n"
-    "  fluvix-cli summary PROJECT [--json | --cr]\n"
+    "  fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
     "      Prints the hydraulic summary as Copy puts it on the clipboard: its\n"
     "      warnings, the table of the flows (every critical depth, the quantities\n"
     "      at normal and critical depth, the accuracy of each curve, the jump) and\n"
     "      the table of the rating rows; lines end as for rating. With --json as\n"
-    "      one JSON object, the \"Summary\" key of calc --json.\n"
+    "      one JSON object, the \"Summary\" key of calc --json. With --csv as\n"
+    "      CSV: one table per list of the JSON object (Flows, CriticalDepths,\n"
+    "      Curve.ReferenceDepths, RatingRows, RatingChecks), each with a header\n"
+    "      row of the JSON names and after an empty line; a column within an\n"
+    "      item is named by its JSON path (AtNormalDepth.Froude), the lists\n"
+    "      within a flow have a row per element after Flow, and null is empty.\n"
     "  fluvix-cli selftest\n"
     "      Calculates the published textbook cases bundled with the program\n"
     "      (normal and critical depth in a rectangle and a trapezoid, a wide\n"
@@ -153,8 +158,7 @@ int main(int Argc, char** Argv) {
         return fluvix::RunProfilesTextCommand(Args->Project, TableFormOf(*Args), std::cout,
                                               std::cerr);
     case fluvix::CliCommand::Summary:
-        return fluvix::RunSummaryCommand(Args->Project, Args->Json, Args->CarriageReturns,
-                                         std::cout, std::cerr);
+        return fluvix::RunSummaryCommand(Args->Project, *Args, std::cout, std::cerr);
     case fluvix::CliCommand::SelfTest: {
         const auto Results = fluvix::RunSelfTest(fluvix::SelfTestCases());
         std::cout << fluvix::SelfTestReport(Results);

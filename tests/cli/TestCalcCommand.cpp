@@ -202,7 +202,7 @@ TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
                                                {"calc"},
                                                {"calc", Project, "--yaml"},
                                                {"rating", Project, Project},
-                                               {"summary", Project, "--csv"},
+                                               {"summary", Project, "--json", "--csv"},
                                                {"summary", Project, "--json", "--cr"}}) {
         const RunResult R = Run(Args);
         EXPECT_EQ(R.Status, 2) << (Args.empty() ? "" : Args[0]);

@@ -1,0 +1,182 @@
+#include "tables/SummaryCsv.h"
+
+#include "insight/HydraulicSummary.h"
+#include "tables/CsvWriter.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace fluvix {
+namespace {
+
+constexpr const char* QuantityNames[] = {
+    "Area",       "Perim", "Top",    "HydRadius",      "HydDepth",    "Velocity",
+    "Conveyance", "Alpha", "Froude", "SpecificEnergy", "ShearStress", "MomentumFunction"};
+
+constexpr const char* CurveNames[] = {"Length", "ReferenceLength", "RelativeError"};
+
+constexpr const char* JumpNames[] = {"ProgramJump",          "UpstreamSta",    "DownstreamSta",
+                                     "DownstreamDepth",      "Length",         "EnergyLoss",
+                                     "UpstreamDepth",        "FroudeUpstream", "SequentDepth",
+                                     "TextbookSequentDepth", "TextbookJump"};
+
+template <std::size_t N>
+void Header(CsvWriter& Csv, const std::string& Prefix, const char* const (&Names)[N]) {
+    for (const char* Name : Names) {
+        Csv.Text(Prefix + Name);
+    }
+}
+
+// A non-finite number is JSON's null, so it is empty here as well.
+void Number(CsvWriter& Csv, double Value) {
+    if (std::isfinite(Value)) {
+        Csv.Number(Value);
+    } else {
+        Csv.Text("");
+    }
+}
+
+void Number(CsvWriter& Csv, const std::optional<double>& Value) {
+    Value ? Number(Csv, *Value) : Csv.Text("");
+}
+
+void Bool(CsvWriter& Csv, bool Value) {
+    Csv.Text(Value ? "true" : "false");
+}
+
+void Blanks(CsvWriter& Csv, std::size_t Count) {
+    for (std::size_t I = 0; I < Count; ++I) {
+        Csv.Text("");
+    }
+}
+
+void Quantities(CsvWriter& Csv, const SectionQuantities& Q) {
+    for (const double V :
+         {Q.Area, Q.Perim, Q.Top, Q.HydRadius, Q.HydDepth, Q.Velocity, Q.Conveyance, Q.Alpha,
+          Q.Froude, Q.SpecificEnergy, Q.ShearStress, Q.MomentumFunction}) {
+        Number(Csv, V);
+    }
+}
+
+void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"Flow", "NormalDepth", "CriticalDepth"}) {
+        Csv.Text(Name);
+    }
+    Header(Csv, "AtNormalDepth.", QuantityNames);
+    Header(Csv, "AtCriticalDepth.", QuantityNames);
+    Csv.Text("CriticalDepthUsed");
+    Csv.Text("CriticalSlope");
+    Header(Csv, "Curve.", CurveNames);
+    Header(Csv, "Jump.", JumpNames);
+    Csv.EndRow();
+    for (const FlowSummary& F : Summary.Flows) {
+        Csv.Whole(F.Flow);
+        Number(Csv, F.NormalDepth);
+        Number(Csv, F.CriticalDepth);
+        Quantities(Csv, F.AtNormalDepth);
+        Quantities(Csv, F.AtCriticalDepth);
+        F.CriticalDepthUsed ? Csv.Whole(*F.CriticalDepthUsed) : Csv.Text("");
+        Number(Csv, F.CriticalSlope);
+        if (F.Curve) {
+            for (const double V :
+                 {F.Curve->Length, F.Curve->ReferenceLength, F.Curve->RelativeError}) {
+                Number(Csv, V);
+            }
+        } else {
+            Blanks(Csv, std::size(CurveNames));
+        }
+        if (const auto& J = F.Jump) {
+            Bool(Csv, J->ProgramJump);
+            for (const auto& V :
+                 {J->UpstreamSta, J->DownstreamSta, J->DownstreamDepth, J->Length, J->EnergyLoss}) {
+                Number(Csv, V);
+            }
+            Number(Csv, J->UpstreamDepth);
+            Number(Csv, J->FroudeUpstream);
+            Number(Csv, J->SequentDepth);
+            Number(Csv, J->TextbookSequentDepth);
+            Bool(Csv, J->TextbookJump);
+        } else {
+            Blanks(Csv, std::size(JumpNames));
+        }
+        Csv.EndRow();
+    }
+}
+
+void CriticalDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"Flow", "CriticalDepths.Depth", "CriticalDepths.Kind"}) {
+        Csv.Text(Name);
+    }
+    Csv.EndRow();
+    for (const FlowSummary& F : Summary.Flows) {
+        for (const CriticalRoot& Root : F.CriticalDepths) {
+            Csv.Whole(F.Flow);
+            Number(Csv, Root.Depth);
+            Csv.Text(Root.Kind == RootKind::Minimum ? "minimum" : "maximum");
+            Csv.EndRow();
+        }
+    }
+}
+
+void ReferenceDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    Csv.Text("Flow");
+    Csv.Text("Curve.ReferenceDepths");
+    Csv.EndRow();
+    for (const FlowSummary& F : Summary.Flows) {
+        if (!F.Curve) {
+            continue;
+        }
+        for (const double Depth : F.Curve->ReferenceDepths) {
+            Csv.Whole(F.Flow);
+            Number(Csv, Depth);
+            Csv.EndRow();
+        }
+    }
+}
+
+void RatingRows(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"Depth", "HydRadius", "HydDepth", "Velocity", "Alpha", "Froude",
+                             "SpecificEnergy", "Conveyance"}) {
+        Csv.Text(Name);
+    }
+    Csv.EndRow();
+    for (const RatingRowSummary& R : Summary.RatingRows) {
+        for (const double V : {R.Depth, R.HydRadius, R.HydDepth, R.Velocity, R.Alpha, R.Froude,
+                               R.SpecificEnergy, R.Conveyance}) {
+            Number(Csv, V);
+        }
+        Csv.EndRow();
+    }
+}
+
+void RatingChecks(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"FromDepth", "ToDepth", "Kind"}) {
+        Csv.Text(Name);
+    }
+    Csv.EndRow();
+    for (const RatingCheck& C : Summary.RatingChecks) {
+        Number(Csv, C.FromDepth);
+        Number(Csv, C.ToDepth);
+        Csv.Text(C.Kind == RatingCheckKind::DischargeFalls ? "discharge falls"
+                                                           : "conveyance falls");
+        Csv.EndRow();
+    }
+}
+
+} // namespace
+
+std::string SummaryCsv(const HydraulicSummary& Summary) {
+    CsvWriter Csv;
+    bool First = true;
+    for (const auto Table : {Flows, CriticalDepths, ReferenceDepths, RatingRows, RatingChecks}) {
+        if (!First) {
+            Csv.EndRow();
+        }
+        First = false;
+        Table(Csv, Summary);
+    }
+    return Csv.Str();
+}
+
+} // namespace fluvix
