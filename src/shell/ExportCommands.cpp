@@ -1,5 +1,6 @@
 #include "shell/ExportCommands.h"
 
+#include "insight/HydraulicSummary.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
@@ -10,6 +11,7 @@
 #include "shell/ShellWindows.h"
 #include "tables/ProfileTableCsv.h"
 #include "tables/RatingTableCsv.h"
+#include "tables/SummaryCsv.h"
 
 #include <algorithm>
 #include <array>
@@ -65,14 +67,27 @@ void ReportFailure(UiServices& Ui) {
     Ui.ShowMessage(Msg::WriteFileError, Msg::FileErrorTitle, MessageIcon::Stop, MessageButtons::Ok);
 }
 
-void ExportTable(Workspace& W, UiServices& Ui, bool Rating) {
-    const auto Target = Ui.AskExportFileName(
-        Title, TableFilter, 0, SuggestedPath(W, Ui, Rating ? "rating-table" : "profile-table"));
+// What the batch tool's rating, profiles or summary --csv writes.
+std::string TableCsv(const Workspace& W, ResultWindow Window) {
+    switch (Window) {
+    case ResultWindow::RatingTable:
+        return RatingTableCsv(W.Project, W.Rating);
+    case ResultWindow::ProfileTable:
+        return ProfileTableCsv(W.Project, W.Profiles);
+    default:
+        return SummaryCsv(SummarizeHydraulics(W));
+    }
+}
+
+void ExportTable(Workspace& W, UiServices& Ui, ResultWindow Window) {
+    const char* View = Window == ResultWindow::RatingTable    ? "rating-table"
+                       : Window == ResultWindow::ProfileTable ? "profile-table"
+                                                              : "summary";
+    const auto Target = Ui.AskExportFileName(Title, TableFilter, 0, SuggestedPath(W, Ui, View));
     if (!Target) {
         return;
     }
-    const std::string Csv =
-        Rating ? RatingTableCsv(W.Project, W.Rating) : ProfileTableCsv(W.Project, W.Profiles);
+    const std::string Csv = TableCsv(W, Window);
     std::string Error;
     if (!WriteFileSafely(Target->Path, Csv, Error)) {
         ReportFailure(Ui);
@@ -126,18 +141,15 @@ void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     }
     switch (*W.App.CurrentView) {
     case ResultWindow::RatingTable:
-        ExportTable(W, Ui, true);
+    case ResultWindow::ProfileTable:
+    case ResultWindow::Summary:
+        ExportTable(W, Ui, *W.App.CurrentView);
         break;
     case ResultWindow::RatingPlot:
         ExportPlot(W, Ui, Windows, ResultWindow::RatingPlot);
         break;
-    case ResultWindow::ProfileTable:
-        ExportTable(W, Ui, false);
-        break;
     case ResultWindow::ProfilePlot:
         ExportPlot(W, Ui, Windows, ResultWindow::ProfilePlot);
-        break;
-    case ResultWindow::Summary:
         break;
     }
 }

@@ -8,14 +8,14 @@ class ShellWindows;
 
 namespace Command {
 
-// Saves the current view in a file the user picks: the rating table or the
-// profile results' table as the batch tool's CSV, the rating curve plot or
-// the profile plot of the flow shown as a PNG, SVG or PDF
-// picture the batch tool would draw, of a size the user picks (offered: the
+// Saves the current view in a file the user picks: the rating table, the
+// profile results' table or the hydraulic summary as the batch tool's CSV,
+// the rating curve plot or the profile plot of the flow shown as a PNG, SVG
+// or PDF picture the batch tool would draw, of a size the user picks (offered: the
 // window's picture at the screen's density). The folder and the picture
 // format of the last export are offered again. A file that cannot be
-// written is reported in a "File Error" box. Without a current view, and
-// from the summary, nothing is exported.
+// written is reported in a "File Error" box. Without a current view nothing
+// is exported.
 void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 } // namespace Command

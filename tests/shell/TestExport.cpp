@@ -60,7 +60,8 @@ TEST_F(ExportTest, TablesAreTheBatchToolsCsvByteForByte) {
     };
     // A name without its extension gets it.
     for (const Case& C : {Case{"RatTab", "rating", "rating.csv", "rating"},
-                          Case{"ProfTab", "profiles.csv", "profiles.csv", "profiles"}}) {
+                          Case{"ProfTab", "profiles.csv", "profiles.csv", "profiles"},
+                          Case{"Summary", "summary", "summary.csv", "summary"}}) {
         SCOPED_TRACE(C.View);
         ExportView(C.View, C.Answer);
         EXPECT_EQ(Ui.ExportDialogs.back().Filter, "CSV table (*.csv)|*.csv");
