@@ -14,7 +14,8 @@
 namespace fluvix {
 namespace {
 
-TaskOutput CalcTask(Workspace& W, const std::string& Path, bool Json) {
+TaskOutput CalcTask(Workspace& W, const std::string& Path, CalcForm Form) {
+    const bool Json = Form != CalcForm::Text;
     TaskOutput Task;
     const CalcOutcome Outcome = CalculateProjectFile(W, Path);
     if (!Outcome.Ok) {
@@ -23,8 +24,8 @@ TaskOutput CalcTask(Workspace& W, const std::string& Path, bool Json) {
         Task.Out = Json ? ErrorLine(Path, FailureText(Outcome)) : "==> " + Path + " <==\n";
         return Task;
     }
-    Task.Out =
-        Json ? ReportLine(Path, JsonReport(W)) : "==> " + Path + " <==\n" + CalcReport(W, false);
+    const std::string Report = CalcReport(W, Form);
+    Task.Out = Json ? ReportLine(Path, Report) : "==> " + Path + " <==\n" + Report;
     return Task;
 }
 
@@ -69,9 +70,9 @@ int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, st
     if (!Args.FromList) {
         Jobs = std::min(Jobs, static_cast<int>(Args.Projects.size()));
     }
+    const CalcForm Form = CalcFormOf(Args);
     const bool AnyFailed = RunOrderedBatch(
-        Jobs, Next,
-        [&](Workspace& W, const std::string& Path) { return CalcTask(W, Path, Args.Json); },
+        Jobs, Next, [&](Workspace& W, const std::string& Path) { return CalcTask(W, Path, Form); },
         [&](const TaskOutput& Task) {
             Out.write(Task.Out.data(), static_cast<std::streamsize>(Task.Out.size()));
             if (!Task.Err.empty()) {

@@ -68,8 +68,9 @@ constexpr unsigned Texts = Tables | Bit(CliCommand::Summary);
 
 constexpr unsigned Sweep = Bit(CliCommand::Sweep);
 
-constexpr std::array<OptionEntry, 13> Options = {{
+constexpr std::array<OptionEntry, 14> Options = {{
     {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep},
+    {"--summary", false, Bit(CliCommand::Calc)},
     {"--from", true, Bit(CliCommand::Calc)},
     {"--jobs", true, Bit(CliCommand::Calc)},
     {"--scale", true, Sweep},
@@ -155,6 +156,8 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
                  std::string& Problem) {
     if (Name == "--json") {
         A.Json = true;
+    } else if (Name == "--summary") {
+        A.Summary = true;
     } else if (Name == "--from") {
         if (A.FromList) {
             Problem = "--from is given twice";
@@ -333,6 +336,10 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
     }
     if (A.Command == CliCommand::Sweep && A.Scales.empty()) {
         Problem = "sweep needs at least one --scale FIELD=FACTOR,...";
+        return std::nullopt;
+    }
+    if (A.Summary && !A.Json) {
+        Problem = "--summary goes with --json";
         return std::nullopt;
     }
     if (A.Json && A.Csv) {

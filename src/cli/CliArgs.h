@@ -53,6 +53,8 @@ struct CliArgs {
     std::string Output;
     PictureFormat Format = PictureFormat::Png;
     bool Json = false;
+    // calc with --json: the hydraulic summary as the report's last key.
+    bool Summary = false;
     // rating, profiles and summary: end lines in the clipboard's lone carriage returns
     // (--cr) rather than in line feeds.
     bool CarriageReturns = false;

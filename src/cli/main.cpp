@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage: fluvix-cli calc PROJECT [--json]\n"
-    "       fluvix-cli calc PROJECT... | --from LIST [--json] [--jobs N]\n"
+    "       fluvix-cli calc PROJECT --json --summary\n"
+    "       fluvix-cli calc PROJECT... | --from LIST [--json [--summary]] [--jobs N]\n"
     "       fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
@@ -35,7 +36,10 @@ constexpr const char* Help =
     "  fluvix-cli calc PROJECT [--json]\n"
     "      Prints the rating table and the profile results; with --json as one\n"
     "      JSON object whose numbers read back as the same doubles.\n"
-    "  fluvix-cli calc PROJECT... [--from LIST] [--json] [--jobs N]\n"
+    "  fluvix-cli calc PROJECT --json --summary\n"
+    "      The JSON object with the hydraulic summary as its last key, \"Summary\"\n"
+    "      (also for several projects).\n"
+    "  fluvix-cli calc PROJECT... [--from LIST] [--json [--summary]] [--jobs N]\n"
     "      Calculates several projects: those named, then those listed one a line\n"
     "      in the file LIST (- for standard input). Each report comes in the\n"
     "      order given, as text after a line \"==> PATH <==\", or with --json as\n"
@@ -73,7 +77,7 @@ constexpr const char* Help =
     "      warnings, the table of the flows (every critical depth, the quantities\n"
     "      at normal and critical depth, the accuracy of each curve, the jump) and\n"
     "      the table of the rating rows; lines end as for rating. With --json as\n"
-    "      one JSON object, the \"Summary\" key of calc --json. With --csv as\n"
+    "      one JSON object, the \"Summary\" key of calc --json --summary. With --csv as\n"
     "      CSV: one table per list of the JSON object (Flows, CriticalDepths,\n"
     "      Curve.ReferenceDepths, RatingRows, RatingChecks), each with a header\n"
     "      row of the JSON names and after an empty line; a column within an\n"
@@ -146,9 +150,9 @@ int main(int Argc, char** Argv) {
         std::cout << "fluvix-cli " << FLUVIX_VERSION << '\n';
         return 0;
     case fluvix::CliCommand::Calc:
-        return Args->Batch
-                   ? fluvix::RunCalcBatch(*Args, std::cin, std::cout, std::cerr)
-                   : fluvix::RunCalcCommand(Args->Project, Args->Json, std::cout, std::cerr);
+        return Args->Batch ? fluvix::RunCalcBatch(*Args, std::cin, std::cout, std::cerr)
+                           : fluvix::RunCalcCommand(Args->Project, fluvix::CalcFormOf(*Args),
+                                                    std::cout, std::cerr);
     case fluvix::CliCommand::Sweep:
         return fluvix::RunSweepCommand(*Args, std::cout, std::cerr);
     case fluvix::CliCommand::Rating:

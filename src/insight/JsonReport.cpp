@@ -77,7 +77,7 @@ const std::array<RatingColumn, 17> RatingColumns = {{
     {"TotalQ", &RatingRow::TotalQ},
 }};
 
-std::string JsonReport(const Workspace& W) {
+std::string JsonReport(const Workspace& W, bool WithSummary) {
     const ProjectData& Project = W.Project;
     std::string Out;
     Out.reserve(64 * 1024);
@@ -108,8 +108,11 @@ std::string JsonReport(const Workspace& W) {
         AppendJsonString(Out, Text);
         First = false;
     }
-    Out += "],\n \"Summary\": ";
-    Out += SummaryJson(SummarizeHydraulics(W));
+    Out += "]";
+    if (WithSummary) {
+        Out += ",\n \"Summary\": ";
+        Out += SummaryJson(SummarizeHydraulics(W));
+    }
     Out += "}\n";
     return Out;
 }

@@ -19,7 +19,8 @@ struct RatingColumn {
 extern const std::array<RatingColumn, 17> RatingColumns;
 
 // The results of a batch calculation as one JSON object, ended by a line
-// feed; every number reads back as the same double.
-std::string JsonReport(const Workspace& W);
+// feed; every number reads back as the same double. WithSummary adds the
+// hydraulic summary as the last key, "Summary".
+std::string JsonReport(const Workspace& W, bool WithSummary);
 
 } // namespace fluvix

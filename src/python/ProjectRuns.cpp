@@ -72,10 +72,10 @@ std::vector<ResultRecord> CalculateSources(const std::vector<ProjectSource>& Sou
     return Records;
 }
 
-std::string RecalculatedReport(const ResultRecord& Record) {
+std::string RecalculatedReport(const ResultRecord& Record, bool WithSummary) {
     auto W = std::make_unique<Workspace>();
     CalculateSource(*W, ProjectSource{false, Record.Path, Record.Project});
-    return JsonReport(*W);
+    return JsonReport(*W, WithSummary);
 }
 
 } // namespace fluvix

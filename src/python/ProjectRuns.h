@@ -23,6 +23,7 @@ std::vector<ResultRecord> CalculateSources(const std::vector<ProjectSource>& Sou
 // The JSON report of a record's project calculated afresh. The calculation
 // is deterministic, so this is the report of the record's own run; records
 // keep no report because it is several times larger than their results.
-std::string RecalculatedReport(const ResultRecord& Record);
+// WithSummary adds the hydraulic summary, as calc --json --summary does.
+std::string RecalculatedReport(const ResultRecord& Record, bool WithSummary);
 
 } // namespace fluvix

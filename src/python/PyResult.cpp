@@ -18,9 +18,9 @@ py::array_t<double> Array(const std::vector<double>& Values) {
 
 // Made afresh at each call rather than kept: a report is several times larger
 // than the results, and a batch that writes them one by one stays small.
-std::string Report(const PyResult& R) {
+std::string Report(const PyResult& R, bool WithSummary) {
     py::gil_scoped_release Unlocked;
-    return RecalculatedReport(R.Record);
+    return RecalculatedReport(R.Record, WithSummary);
 }
 
 py::dict RatingOf(const ResultRecord& Record) {
@@ -93,8 +93,9 @@ profiles    list with a dict per flow: flow, discharge, tailwater_elev,
             profile_type, normal_depth, critical_depth, and the NumPy arrays
             station and ws_elev of the profile's points
 warnings    list of the warnings the calculation raised
-summary     dict of the hydraulic summary: the Summary of the JSON report
-to_json()   the report exactly as fluvix-cli calc --json writes it)")
+summary     dict of the hydraulic summary: the Summary of calc --json --summary
+to_json()   the report exactly as fluvix-cli calc --json writes it
+            (summary=True: as calc --json --summary writes it))")
         .def_property_readonly(
             "rating",
             [](PyResult& R) {
@@ -120,7 +121,8 @@ to_json()   the report exactly as fluvix-cli calc --json writes it)")
             "summary",
             [](PyResult& R) {
                 if (!R.Summary) {
-                    R.Summary = py::module_::import("json").attr("loads")(Report(R))["Summary"];
+                    R.Summary =
+                        py::module_::import("json").attr("loads")(Report(R, true))["Summary"];
                 }
                 return R.Summary;
             },
@@ -132,10 +134,11 @@ to_json()   the report exactly as fluvix-cli calc --json writes it)")
         .def_property_readonly(
             "project", [](const PyResult& R) { return FromProjectData(R.Record.Project); },
             "A copy of the project as it was calculated.")
-        .def("to_json", &Report,
+        .def("to_json", &Report, py::arg("summary") = false,
              R"(The JSON report, byte for byte what fluvix-cli calc --json prints,
-ending in a line feed. Each call calculates the project again with the
-summary's checks (most of the time they take), without the interpreter lock.)")
+ending in a line feed; with summary=True what calc --json --summary prints,
+the hydraulic summary as its last key. Each call calculates the project
+again, without the interpreter lock.)")
         .def(py::pickle(&State, &FromState))
         .def("__repr__", [](const PyResult& R) {
             return "<fluvix.Result " +

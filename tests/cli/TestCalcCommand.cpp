@@ -33,11 +33,17 @@ TEST_F(CliRun, ReportsMatchIndependentlyComputedResults) {
         std::string Error;
         ASSERT_TRUE(ParseJson(ReadAll(Base + ".expected.json"), Expected, Error)) << Error;
         ASSERT_TRUE(ParseJson(R.Out, Got, Error)) << Error;
-        // The hydraulic summary comes last, after every key of the report.
-        ASSERT_FALSE(Got.Members.empty());
-        EXPECT_EQ(Got.Members.back().Key, "Summary");
-        Got.Members.pop_back();
         EXPECT_EQ(FirstJsonDifference(Expected, Got, 1e-9, 1e-9), "");
+
+        // --summary adds the hydraulic summary as the last key, the rest unchanged.
+        const RunResult WithSummary = Run({"calc", Base + ".fvx", "--json", "--summary"});
+        ASSERT_EQ(WithSummary.Status, 0) << WithSummary.Err;
+        JsonValue Summarized;
+        ASSERT_TRUE(ParseJson(WithSummary.Out, Summarized, Error)) << Error;
+        ASSERT_FALSE(Summarized.Members.empty());
+        EXPECT_EQ(Summarized.Members.back().Key, "Summary");
+        Summarized.Members.pop_back();
+        EXPECT_EQ(FirstJsonDifference(Got, Summarized, 0, 0), "");
     }
 }
 
@@ -169,11 +175,11 @@ TEST_F(CliRun, HostileProjectsGiveSoundReportsOrCleanRefusals) {
     }
 }
 
-// The summary command writes the same JSON as calc's "Summary" key, and its
+// The summary command writes the same JSON as calc --summary's "Summary" key, and its
 // text is the copied text with line feeds unless --cr keeps the clipboard's.
 TEST_F(CliRun, SummaryGivesTheCalcSummaryAndTheCopiedText) {
     const std::string Project = std::string(FLUVIX_EXAMPLES) + "/spillway-chute.fvx";
-    const RunResult Calc = Run({"calc", Project, "--json"});
+    const RunResult Calc = Run({"calc", Project, "--json", "--summary"});
     const RunResult Json = Run({"summary", Project, "--json"});
     ASSERT_EQ(Json.Status, 0) << Json.Err;
     JsonValue Report;
@@ -203,7 +209,9 @@ TEST_F(CliRun, UsageErrorsExitWithStatusTwo) {
                                                {"calc", Project, "--yaml"},
                                                {"rating", Project, Project},
                                                {"summary", Project, "--json", "--csv"},
-                                               {"summary", Project, "--json", "--cr"}}) {
+                                               {"summary", Project, "--json", "--cr"},
+                                               {"calc", Project, "--summary"},
+                                               {"summary", Project, "--summary"}}) {
         const RunResult R = Run(Args);
         EXPECT_EQ(R.Status, 2) << (Args.empty() ? "" : Args[0]);
         EXPECT_EQ(R.Out, "");

@@ -25,9 +25,9 @@ PROJECTS = sorted(
 BROKEN = sorted((DATA / "acceptance").glob("err_*.fvx"))
 
 
-def cli_report(path):
+def cli_report(path, *options):
     return subprocess.run(
-        [CLI, "calc", str(path), "--json"], capture_output=True, text=True, check=True
+        [CLI, "calc", str(path), "--json", *options], capture_output=True, text=True, check=True
     ).stdout
 
 
@@ -48,6 +48,8 @@ def test_results_are_the_cli_report(path):
     result = fluvix.calculate(fluvix.read_project(path))
     assert result.to_json() == text
     assert fluvix.calculate(path).to_json() == text
+    with_summary = cli_report(path, "--summary")
+    assert result.to_json(summary=True) == with_summary
     assert list(result.rating) == list(report["RatingTable"][0])
     for name, column in result.rating.items():
         assert column.dtype == numpy.float64
@@ -66,7 +68,7 @@ def test_results_are_the_cli_report(path):
         ]:
             assert same_bits(got[key], want[name]), key
     assert result.warnings == report["Warnings"]
-    assert result.summary == report["Summary"]
+    assert result.summary == json.loads(with_summary)["Summary"]
 
 
 @pytest.mark.parametrize("path", PROJECTS, ids=lambda p: p.stem)
