@@ -92,4 +92,8 @@ std::vector<std::vector<CriticalRoot>> FindCriticalRoots(Workspace& W,
     return Roots;
 }
 
+const char* RootKindName(RootKind Kind) {
+    return Kind == RootKind::Minimum ? "minimum" : "maximum";
+}
+
 } // namespace fluvix

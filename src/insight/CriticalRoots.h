@@ -14,6 +14,9 @@ struct CriticalRoot {
     RootKind Kind = RootKind::Minimum;
 };
 
+// "minimum" or "maximum", as the report and the CSV name the kind.
+const char* RootKindName(RootKind Kind);
+
 // One flow of the scan: its discharge and the last scanned depth index K
 // (depths k / 1000 m, k = 1..K).
 struct RootScan {

@@ -119,4 +119,8 @@ HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
     return Summary;
 }
 
+const char* RatingCheckKindName(RatingCheckKind Kind) {
+    return Kind == RatingCheckKind::DischargeFalls ? "discharge falls" : "conveyance falls";
+}
+
 } // namespace fluvix

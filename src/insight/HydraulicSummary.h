@@ -54,6 +54,9 @@ struct RatingCheck {
     RatingCheckKind Kind = RatingCheckKind::DischargeFalls;
 };
 
+// "discharge falls" or "conveyance falls", as the report and the CSV name it.
+const char* RatingCheckKindName(RatingCheckKind Kind);
+
 struct HydraulicSummary {
     std::vector<FlowSummary> Flows;
     std::vector<RatingRowSummary> RatingRows;

@@ -114,8 +114,7 @@ void AppendFlow(std::string& Out, const FlowSummary& F) {
         Roots += I > 0 ? ", " : "";
         JsonObject R(Roots);
         R.Number("Depth", F.CriticalDepths[I].Depth);
-        R.Key("Kind") +=
-            F.CriticalDepths[I].Kind == RootKind::Minimum ? "\"minimum\"" : "\"maximum\"";
+        R.Key("Kind") += std::string("\"") + RootKindName(F.CriticalDepths[I].Kind) + '"';
     }
     Roots += ']';
     if (F.CriticalDepthUsed) {
@@ -164,9 +163,7 @@ std::string SummaryJson(const HydraulicSummary& Summary) {
                        JsonObject Check(Text);
                        Check.Number("FromDepth", C.FromDepth);
                        Check.Number("ToDepth", C.ToDepth);
-                       Check.Key("Kind") += C.Kind == RatingCheckKind::DischargeFalls
-                                                ? "\"discharge falls\""
-                                                : "\"conveyance falls\"";
+                       Check.Key("Kind") += std::string("\"") + RatingCheckKindName(C.Kind) + '"';
                    });
     }
     return Out;

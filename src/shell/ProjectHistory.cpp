@@ -1,6 +1,7 @@
 #include "shell/ProjectHistory.h"
 
 #include "model/Workspace.h"
+#include "platform/widgets/SnapshotStep.h"
 
 #include <QUndoStack>
 
@@ -20,32 +21,6 @@ void RestoreInputs(Workspace& W, const StoredInputs& Inputs) {
 }
 
 } // namespace
-
-// One stored change; pushed after it happened, so its first redo does nothing.
-class InputsStep : public QUndoCommand {
-  public:
-    InputsStep(ProjectHistory& History, const QString& What, StoredInputs Before,
-               StoredInputs After)
-        : QUndoCommand(What), History(History), Before(std::move(Before)), After(std::move(After)) {
-    }
-
-    // The project read from the form for a write belongs to this step.
-    void Amend(StoredInputs Now) { After = std::move(Now); }
-
-    void undo() override { History.Apply(Before); }
-    void redo() override {
-        if (!Done) {
-            Done = true;
-            return;
-        }
-        History.Apply(After);
-    }
-
-  private:
-    ProjectHistory& History;
-    StoredInputs Before, After;
-    bool Done = false;
-};
 
 ProjectHistory::ProjectHistory(Workspace& W, QObject* Parent)
     : QObject(Parent), W(W), Undo(new QUndoStack(this)), Recorded(InputsOf(W)) {
@@ -69,7 +44,9 @@ void ProjectHistory::Record(const QString& What) {
     }
     StoredInputs Before = std::move(Recorded);
     Recorded = Now;
-    Undo->push(new InputsStep(*this, What, std::move(Before), std::move(Now)));
+    Undo->push(
+        new SnapshotStep<StoredInputs>(What, std::move(Before), std::move(Now),
+                                       [this](const StoredInputs& Inputs) { Apply(Inputs); }));
 }
 
 void ProjectHistory::Resync() {
@@ -87,7 +64,8 @@ void ProjectHistory::MarkSaved() {
     if (Now.Form == Recorded.Form && !(Now == Recorded) && Top > 0) {
         // Only the read of the form's texts changed the project since the
         // last step: it is part of that step, not one of its own.
-        static_cast<InputsStep*>(const_cast<QUndoCommand*>(Undo->command(Top - 1)))->Amend(Now);
+        static_cast<SnapshotStep<StoredInputs>*>(const_cast<QUndoCommand*>(Undo->command(Top - 1)))
+            ->Amend(Now);
         Recorded = std::move(Now);
     } else {
         Record("Save");

@@ -53,7 +53,6 @@ class ProjectHistory : public QObject {
     std::function<void()> OnRestored;
 
   private:
-    friend class InputsStep;
     void Apply(const StoredInputs& Inputs);
 
     Workspace& W;

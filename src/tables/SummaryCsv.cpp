@@ -113,7 +113,7 @@ void CriticalDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
         for (const CriticalRoot& Root : F.CriticalDepths) {
             Csv.Whole(F.Flow);
             Number(Csv, Root.Depth);
-            Csv.Text(Root.Kind == RootKind::Minimum ? "minimum" : "maximum");
+            Csv.Text(RootKindName(Root.Kind));
             Csv.EndRow();
         }
     }
@@ -158,8 +158,7 @@ void RatingChecks(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const RatingCheck& C : Summary.RatingChecks) {
         Number(Csv, C.FromDepth);
         Number(Csv, C.ToDepth);
-        Csv.Text(C.Kind == RatingCheckKind::DischargeFalls ? "discharge falls"
-                                                           : "conveyance falls");
+        Csv.Text(RatingCheckKindName(C.Kind));
         Csv.EndRow();
     }
 }

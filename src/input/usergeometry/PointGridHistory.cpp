@@ -1,5 +1,7 @@
 #include "input/usergeometry/PointGridHistory.h"
 
+#include "platform/widgets/SnapshotStep.h"
+
 #include <QUndoStack>
 
 namespace fluvix {
@@ -10,29 +12,6 @@ bool SameCells(const UserChannelFields& A, const UserChannelFields& B) {
 }
 
 } // namespace
-
-// One change of the cells; pushed after it happened, so its first redo does nothing.
-class GridStep : public QUndoCommand {
-  public:
-    GridStep(PointGridHistory& History, const QString& What, UserChannelFields Before,
-             UserChannelFields After)
-        : QUndoCommand(What), History(History), Before(std::move(Before)), After(std::move(After)) {
-    }
-
-    void undo() override { History.Apply(Before); }
-    void redo() override {
-        if (!Done) {
-            Done = true;
-            return;
-        }
-        History.Apply(After);
-    }
-
-  private:
-    PointGridHistory& History;
-    UserChannelFields Before, After;
-    bool Done = false;
-};
 
 PointGridHistory::PointGridHistory(ReadCells Read, WriteCells Write, QObject* Parent)
     : QObject(Parent), Read(std::move(Read)), Write(std::move(Write)), Undo(new QUndoStack(this)) {
@@ -51,7 +30,9 @@ void PointGridHistory::Record(const QString& What) {
     }
     UserChannelFields Before = std::move(Recorded);
     Recorded = Now;
-    Undo->push(new GridStep(*this, What, std::move(Before), std::move(Now)));
+    Undo->push(new SnapshotStep<UserChannelFields>(
+        What, std::move(Before), std::move(Now),
+        [this](const UserChannelFields& Cells) { Apply(Cells); }));
 }
 
 void PointGridHistory::Apply(const UserChannelFields& Cells) {

@@ -27,7 +27,6 @@ class PointGridHistory : public QObject {
     void Record(const QString& What);
 
   private:
-    friend class GridStep;
     void Apply(const UserChannelFields& Cells);
 
     ReadCells Read;
