@@ -2,7 +2,9 @@
 
 #include "calculation/Calculation.h"
 #include "calculation/OpenProject.h"
+#include "insight/HydraulicSummary.h"
 #include "insight/JsonReport.h"
+#include "insight/SummaryJson.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "projectfile/OpenedProject.h"
@@ -76,6 +78,12 @@ std::string RecalculatedReport(const ResultRecord& Record, bool WithSummary) {
     auto W = std::make_unique<Workspace>();
     CalculateSource(*W, ProjectSource{false, Record.Path, Record.Project});
     return JsonReport(*W, WithSummary);
+}
+
+std::string RecalculatedSummary(const ResultRecord& Record) {
+    auto W = std::make_unique<Workspace>();
+    CalculateSource(*W, ProjectSource{false, Record.Path, Record.Project});
+    return SummaryJson(SummarizeHydraulics(*W));
 }
 
 } // namespace fluvix

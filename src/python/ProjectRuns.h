@@ -25,5 +25,7 @@ std::vector<ResultRecord> CalculateSources(const std::vector<ProjectSource>& Sou
 // keep no report because it is several times larger than their results.
 // WithSummary adds the hydraulic summary, as calc --json --summary does.
 std::string RecalculatedReport(const ResultRecord& Record, bool WithSummary);
+// The hydraulic summary's JSON for a record's project, calculated afresh.
+std::string RecalculatedSummary(const ResultRecord& Record);
 
 } // namespace fluvix

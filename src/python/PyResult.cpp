@@ -121,8 +121,12 @@ to_json()   the report exactly as fluvix-cli calc --json writes it
             "summary",
             [](PyResult& R) {
                 if (!R.Summary) {
-                    R.Summary =
-                        py::module_::import("json").attr("loads")(Report(R, true))["Summary"];
+                    std::string Text;
+                    {
+                        py::gil_scoped_release Unlocked;
+                        Text = RecalculatedSummary(R.Record);
+                    }
+                    R.Summary = py::module_::import("json").attr("loads")(Text);
                 }
                 return R.Summary;
             },
