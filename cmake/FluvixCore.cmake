@@ -1,6 +1,8 @@
 # The engine: plain C++ with no toolkit dependency.
 add_library(fluvix_core STATIC
   src/model/ProjectData.cpp
+  src/model/Units.cpp
+  src/model/ProjectUnits.cpp
   src/model/ResetProject.cpp
   src/model/WarningSink.cpp
   src/model/ModifiedFlag.cpp

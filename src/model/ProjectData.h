@@ -2,6 +2,7 @@
 
 #include "model/Array1.h"
 #include "model/Capacities.h"
+#include "model/Units.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ struct ProjectData {
     std::int16_t FlowCount = 0;
     Array1<double, MaxFlows> Discharge, TailwaterElev;
     std::string ShapeName;
+    // The units every value above is stored and shown in; the file's last record.
+    UnitSystem Units = UnitSystem::SI;
 
     bool operator==(const ProjectData&) const = default;
 };

@@ -18,6 +18,7 @@ void ResetProject(ProjectData& Project, AppState& App) {
         Project.TailwaterElev[I] = 0;
     }
     Project.ChannelSlope = 0;
+    Project.Units = UnitSystem::SI;
     Project.FlowCount = 0;
     Project.PointCount = 0;
     for (int I = 1; I <= 40; ++I) {

@@ -91,6 +91,17 @@ class FieldStream {
         return Whole(Target, std::numeric_limits<std::int16_t>::min(), Capacity, Name, TooMany);
     }
 
+    // True when nothing but blank lines is left.
+    bool AtEnd() {
+        SkipBlankLines();
+        return Peek() == EndOfFile;
+    }
+
+    bool Fail(const std::string& Why) {
+        Failure = Located(FieldStart, Why);
+        return false;
+    }
+
     const std::string& Reason() const { return Failure; }
 
   private:
@@ -107,11 +118,6 @@ class FieldStream {
 
     static std::string Located(std::size_t AtLine, const std::string& Why) {
         return Msg::ReadLinePrefix + std::to_string(AtLine) + ": " + Why;
-    }
-
-    bool Fail(const std::string& Why) {
-        Failure = Located(FieldStart, Why);
-        return false;
     }
 
     bool Whole(std::int16_t& Target, int Low, int High, const std::string& Name,
@@ -135,8 +141,7 @@ class FieldStream {
         return Pos < Text_.size() ? static_cast<unsigned char>(Text_[Pos]) : EndOfFile;
     }
 
-    // Skips the line ends of blank lines; false when the text has ended.
-    bool Begin(const std::string& Name) {
+    void SkipBlankLines() {
         while (AtLineStart && (Peek() == '\r' || Peek() == '\n')) {
             if (Peek() == '\r' && Pos + 1 < Text_.size() && Text_[Pos + 1] == '\n') {
                 ++Pos;
@@ -144,6 +149,11 @@ class FieldStream {
             ++Pos;
             ++Line;
         }
+    }
+
+    // Skips the line ends of blank lines; false when the text has ended.
+    bool Begin(const std::string& Name) {
+        SkipBlankLines();
         FieldStart = Line;
         if (Peek() == EndOfFile) {
             Failure = Text_.empty() ? std::string(Msg::ReadEmpty) : Msg::ReadEndsBefore + Name;
@@ -217,6 +227,31 @@ bool ReadSection(FieldStream& Fields, ProjectData& Project) {
            Fields.Number(Project.RightSideSlope, Msg::FieldRightSideSlope);
 }
 
+// The optional record after the flows that names the unit system. Text there
+// that does not start with the record's name is not read, as before it existed.
+bool ReadUnits(FieldStream& Fields, ProjectData& Project) {
+    Project.Units = UnitSystem::SI;
+    if (Fields.AtEnd()) {
+        return true;
+    }
+    FieldStream Ahead = Fields;
+    const std::optional<std::string> Key = Ahead.Text(Msg::FieldUnits);
+    if (!Key || *Key != UnitsRecordName) {
+        return true;
+    }
+    Fields = Ahead;
+    const std::optional<std::string> Name = Fields.Text(Msg::FieldUnits);
+    if (!Name) {
+        return false;
+    }
+    const std::optional<UnitSystem> System = UnitSystemNamed(*Name);
+    if (!System) {
+        return Fields.Fail(std::string(Msg::FieldUnits) + Msg::ReadNotUnits);
+    }
+    Project.Units = *System;
+    return true;
+}
+
 bool ReadFields(FieldStream& Fields, ProjectData& Project) {
     std::optional<std::string> Description = Fields.Text(Msg::FieldDescription);
     if (!Description) {
@@ -251,7 +286,7 @@ bool ReadFields(FieldStream& Fields, ProjectData& Project) {
             return false;
         }
     }
-    return true;
+    return ReadUnits(Fields, Project);
 }
 
 std::string ReadBytes(const ProjectFileBytes& File, ProjectData& Project, AppState& App) {

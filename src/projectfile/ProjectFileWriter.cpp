@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectTextEncoding.h"
 #include "projectfile/SafeFileWrite.h"
 
@@ -18,7 +19,8 @@ bool CanBeReadBack(const ProjectData& Project) {
     const int RoughType = static_cast<int>(Project.RoughType);
     return Project.Description.find('"') == std::string::npos && Shape >= 1 && Shape <= 3 &&
            RoughType >= 0 && RoughType <= 2 && Project.PointCount <= MaxPoints &&
-           Project.FlowCount <= MaxFlows;
+           Project.FlowCount <= MaxFlows &&
+           (Project.Units == UnitSystem::SI || Project.Units == UnitSystem::US);
 }
 
 std::string Number(double Value) {
@@ -65,6 +67,10 @@ std::string ProjectText(const ProjectData& Project) {
                      Number(Project.ChannelSlope), Integer(Project.FlowCount)});
     for (int I = 1; I <= Project.FlowCount; ++I) {
         AddRecord(Text, {Number(Project.Discharge[I]), Number(Project.TailwaterElev[I])});
+    }
+    // An SI project writes no record, so its file stays as it always was.
+    if (Project.Units != UnitSystem::SI) {
+        AddRecord(Text, {UnitsRecordName, UnitSystemName(Project.Units)});
     }
     return Text;
 }

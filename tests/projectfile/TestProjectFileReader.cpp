@@ -423,3 +423,40 @@ TEST(ProjectFileReader, ReadsOnlyRegularFilesOfProjectSize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProjectFileReader, ReadsTheUnitsRecord) {
+    struct Case {
+        const char* Tail;
+        fluvix::UnitSystem Units;
+    };
+    const Case Cases[] = {
+        {"", fluvix::UnitSystem::SI},
+        {"Units,SI\r\n", fluvix::UnitSystem::SI},
+        {"Units,US\r\n", fluvix::UnitSystem::US},
+        {"\r\nUnits, us\n", fluvix::UnitSystem::US},
+        {"Units,US", fluvix::UnitSystem::US},
+        // Text after the flows that is no units record is not read.
+        {"notes\r\n", fluvix::UnitSystem::SI},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Tail);
+        ReadResult Result = Read(RectangularText + C.Tail);
+        EXPECT_EQ(Result.InputError, 0);
+        EXPECT_EQ(Result.Project.Units, C.Units);
+        EXPECT_EQ(Result.Project.MaxDepth, 3) << "values are kept as typed";
+    }
+}
+
+TEST(ProjectFileReader, RefusesAnUnknownUnitSystem) {
+    std::istringstream In(RectangularText + "Units,metric\r\n");
+    fluvix::ProjectData Project;
+    fluvix::AppState App;
+    EXPECT_EQ(fluvix::ReadProjectFile(In, Project, App), "line 8: the unit system is not SI or US");
+    EXPECT_EQ(App.InputError, 1);
+    std::istringstream Cut(RectangularText + "Units\r\n");
+    EXPECT_EQ(fluvix::ReadProjectFile(Cut, Project, App), "the file ends before the unit system");
+}
+
+} // namespace

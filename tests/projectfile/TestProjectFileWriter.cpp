@@ -336,3 +336,29 @@ TEST_F(ProjectFileOnDisk, FailsOnPathThatCannotBeAFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProjectFileWriter, WritesTheUnitsRecordOfAUSProjectOnly) {
+    fluvix::ProjectData Project = Rectangular();
+    std::stringstream SI;
+    ASSERT_TRUE(fluvix::WriteProjectFile(SI, Project));
+    EXPECT_EQ(SI.str().find("Units"), std::string::npos);
+
+    Project.Units = fluvix::UnitSystem::US;
+    std::stringstream US;
+    ASSERT_TRUE(fluvix::WriteProjectFile(US, Project));
+    EXPECT_EQ(US.str(), SI.str() + "Units,US\r\n");
+    fluvix::ProjectData Read;
+    fluvix::AppState App;
+    fluvix::ReadProjectFile(US, Read, App);
+    EXPECT_EQ(App.InputError, 0);
+    EXPECT_EQ(Read.Units, fluvix::UnitSystem::US);
+    EXPECT_EQ(Read.MaxDepth, Project.MaxDepth);
+
+    Project.Units = static_cast<fluvix::UnitSystem>(7);
+    std::stringstream Bad;
+    EXPECT_FALSE(fluvix::WriteProjectFile(Bad, Project));
+}
+
+} // namespace

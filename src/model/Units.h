@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace fluvix {
+
+// The units a project's values are stored, typed and shown in. The engine
+// computes in SI whatever the project's system.
+enum class UnitSystem : std::int16_t { SI = 0, US = 1 };
+
+// One foot in metres, exact by definition; a cubic foot per second is its cube.
+inline constexpr double MetresPerFoot = 0.3048;
+
+// The kinds of value the program stores and shows. A slope (m/m, ft/ft) and
+// the roughness values n and f have the same number in both systems.
+enum class Quantity { Length, Area, Velocity, Discharge, Slope };
+
+// Value, in the units of System, in SI.
+double ToSI(Quantity Kind, double Value, UnitSystem System);
+
+// Value, in SI, in the units of System. SI values come back untouched.
+double FromSI(Quantity Kind, double Value, UnitSystem System);
+
+// The unit as the program's labels write it: "m", "sq.m", "m/s", "cms",
+// "m/m"; "ft", "sq.ft", "ft/s", "cfs", "ft/ft".
+const char* UnitLabel(Quantity Kind, UnitSystem System);
+
+// "SI" or "US", as the project file, the batch tool and the report name it.
+const char* UnitSystemName(UnitSystem System);
+
+// The system that Name names ("SI", "US", in any case), if any.
+std::optional<UnitSystem> UnitSystemNamed(std::string_view Name);
+
+} // namespace fluvix
