@@ -33,6 +33,7 @@ add_library(fluvix_core STATIC
   src/calculation/CalcOutcome.cpp
   src/calculation/CalcInputCheck.cpp
   src/calculation/FiniteResults.cpp
+  src/calculation/EngineUnits.cpp
   src/calculation/FormDepthTable.cpp
   src/calculation/Calculation.cpp
   src/calculation/OpenProject.cpp

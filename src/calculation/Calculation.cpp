@@ -1,6 +1,7 @@
 #include "calculation/Calculation.h"
 
 #include "calculation/CalcInputCheck.h"
+#include "calculation/EngineUnits.h"
 #include "calculation/FiniteResults.h"
 #include "calculation/FormDepthTable.h"
 #include "gvf/ProfileDriver.h"
@@ -27,7 +28,7 @@ CalcOutcome CalculateResults(Workspace& W) {
         W.App.ResultsMode = 0;
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::DepthTableFailed);
     }
-    ComputeRating(W);
+    RunInSI(W, [](Workspace& Engine) { ComputeRating(Engine); });
     if (!RatingFinite(W)) {
         W.App.ResultsMode = 0;
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);
@@ -54,13 +55,19 @@ CalcOutcome EnsureProfiles(Workspace& W) {
     if (W.App.ProfilesComputed == 1) {
         return CalcOutcome::Success();
     }
-    for (int F = 1; F <= W.Project.FlowCount; ++F) {
-        W.FlowIndex = static_cast<std::int16_t>(F);
-        const std::string Error = ComputeProfile(W);
-        if (!Error.empty()) {
-            return CalcOutcome::Failure(CalcFailureKind::Calculation, Error);
+    const CalcOutcome Computed = RunInSI(W, [](Workspace& Engine) {
+        for (int F = 1; F <= Engine.Project.FlowCount; ++F) {
+            Engine.FlowIndex = static_cast<std::int16_t>(F);
+            const std::string Error = ComputeProfile(Engine);
+            if (!Error.empty()) {
+                return CalcOutcome::Failure(CalcFailureKind::Calculation, Error);
+            }
+            StoreProfile(Engine);
         }
-        StoreProfile(W);
+        return CalcOutcome::Success();
+    });
+    if (!Computed.Ok) {
+        return Computed;
     }
     if (!ProfilesFinite(W)) {
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);

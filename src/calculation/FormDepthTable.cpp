@@ -1,5 +1,6 @@
 #include "calculation/FormDepthTable.h"
 
+#include "calculation/EngineUnits.h"
 #include "hydraulics/DepthTable.h"
 #include "model/NumberText.h"
 #include "model/Workspace.h"
@@ -26,7 +27,17 @@ void BuildDepthTableFromForm(Workspace& W) {
         W.Rating.DepthTableError = 1;
         return;
     }
-    BuildDepthTable(W, *MaxDepth, *DepthInc);
+    const UnitSystem Typed = W.Project.Units;
+    const DepthRows Rows = RunInSI(
+        W, [&](Workspace& Engine) { return BuildDepthTable(Engine, *MaxDepth, *DepthInc, Typed); });
+    if (Typed != UnitSystem::SI) {
+        // The rows keep their depths as decided, not a round trip through metres.
+        W.Project.MaxDepth = Rows.MaxDepth;
+        W.Project.DepthInc = Rows.DepthInc;
+        for (int K = 1; K <= W.Rating.RowCount; ++K) {
+            W.Rating.Rows[K].Depth = Rows.Depth(K);
+        }
+    }
 }
 
 } // namespace fluvix

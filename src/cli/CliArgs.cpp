@@ -39,7 +39,7 @@ struct CommandEntry {
     bool TakesView;
 };
 
-constexpr std::array<CommandEntry, 7> Commands = {{
+constexpr std::array<CommandEntry, 8> Commands = {{
     {"calc", CliCommand::Calc, false},
     {"summary", CliCommand::Summary, false},
     {"rating", CliCommand::Rating, false},
@@ -47,6 +47,7 @@ constexpr std::array<CommandEntry, 7> Commands = {{
     {"plot", CliCommand::Plot, true},
     {"print", CliCommand::Print, true},
     {"sweep", CliCommand::Sweep, false},
+    {"convert", CliCommand::Convert, false},
 }};
 
 constexpr unsigned Bit(CliCommand C) {
@@ -68,7 +69,9 @@ constexpr unsigned Texts = Tables | Bit(CliCommand::Summary);
 
 constexpr unsigned Sweep = Bit(CliCommand::Sweep);
 
-constexpr std::array<OptionEntry, 14> Options = {{
+constexpr unsigned Convert = Bit(CliCommand::Convert);
+
+constexpr std::array<OptionEntry, 15> Options = {{
     {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep},
     {"--summary", false, Bit(CliCommand::Calc)},
     {"--from", true, Bit(CliCommand::Calc)},
@@ -77,8 +80,9 @@ constexpr std::array<OptionEntry, 14> Options = {{
     {"--lf", false, Texts},
     {"--cr", false, Texts},
     {"--csv", false, Texts | Sweep},
-    {"-o", true, Drawing},
-    {"--output", true, Drawing},
+    {"-o", true, Drawing | Convert},
+    {"--output", true, Drawing | Convert},
+    {"--units", true, Convert},
     {"--flow", true, Bit(CliCommand::Plot)},
     {"--at-q", true, Bit(CliCommand::Plot)},
     {"--at-station", true, Bit(CliCommand::Plot)},
@@ -183,6 +187,12 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
         A.Csv = true;
     } else if (Name == "-o" || Name == "--output") {
         A.Output = Value;
+    } else if (Name == "--units") {
+        A.Units = UnitSystemNamed(Value);
+        if (!A.Units) {
+            Problem = "--units needs us or si, not '" + Value + "'";
+            return false;
+        }
     } else if (Name == "--flow") {
         int Flow = 0;
         if (!ParseWhole(Value, Flow)) {
@@ -336,6 +346,14 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
     }
     if (A.Command == CliCommand::Sweep && A.Scales.empty()) {
         Problem = "sweep needs at least one --scale FIELD=FACTOR,...";
+        return std::nullopt;
+    }
+    if (A.Command == CliCommand::Convert && !A.Units) {
+        Problem = "convert needs --units us or --units si";
+        return std::nullopt;
+    }
+    if (A.Command == CliCommand::Convert && A.Output.empty()) {
+        Problem = "no output file given (-o FILE)";
         return std::nullopt;
     }
     if (A.Summary && !A.Json) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/ProjectScaling.h"
+#include "model/Units.h"
 #include "platform/PictureFormat.h"
 
 #include <optional>
@@ -19,7 +20,8 @@ enum class CliCommand {
     Print,
     Summary,
     Sweep,
-    SelfTest
+    SelfTest,
+    Convert
 };
 
 // The most threads --jobs accepts.
@@ -61,6 +63,8 @@ struct CliArgs {
     bool LineFeeds = false; // --lf given, the default's own name
     // rating, profiles, summary and sweep: the table as CSV instead of text.
     bool Csv = false;
+    // convert: the unit system to convert the project into.
+    std::optional<UnitSystem> Units;
     std::optional<int> Flow;
     std::optional<double> AtQ;
     std::optional<double> AtStation;

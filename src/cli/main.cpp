@@ -1,6 +1,7 @@
 #include "cli/CalcBatch.h"
 #include "cli/CalcCommand.h"
 #include "cli/CliArgs.h"
+#include "cli/ConvertCommand.h"
 #include "cli/DrawingProgram.h"
 #include "cli/SummaryCommand.h"
 #include "cli/SweepCommand.h"
@@ -21,13 +22,15 @@ constexpr const char* Usage =
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
     "       fluvix-cli selftest\n"
+    "       fluvix-cli convert PROJECT --units us|si -o OUT.fvx\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
     "                  [--at-q Q | --at-station S] [--size WxH]\n"
     "       fluvix-cli print rating-table|results|rating-plot|profiles PROJECT -o FILE.pdf\n"
     "       fluvix-cli --help | --version\n";
 
 constexpr const char* Help =
-    "fluvix-cli - batch calculations of Fluvix, open-channel hydraulics in SI units\n"
+    "fluvix-cli - batch calculations of Fluvix, open-channel hydraulics in SI or US\n"
+    "customary units\n"
     "\n"
     "Every command reads the project file and calculates it the same way: depth\n"
     "table, rating curve and the water-surface profile of every flow.\n"
@@ -89,6 +92,10 @@ constexpr const char* Help =
     "      channel) and prints each one's published and computed value and whether\n"
     "      they agree within the published precision; exit status 0 only when\n"
     "      every case passes.\n"
+    "  fluvix-cli convert PROJECT --units us|si -o OUT.fvx\n"
+    "      Writes the project to OUT.fvx with every stored value in US customary\n"
+    "      units (ft, cfs, a roughness height k in ft) or in SI (m, cms). Every\n"
+    "      output of a US project is in its units: JSON, CSV, tables and plots.\n"
     "  fluvix-cli plot section|rating|profile PROJECT -o FILE [options]\n"
     "      Draws a plot as it shows on screen into FILE, a PNG, SVG or PDF picture\n"
     "      by its extension (.png, .svg, .pdf).\n"
@@ -169,6 +176,8 @@ int main(int Argc, char** Argv) {
         std::cout.flush();
         return std::cout && fluvix::AllPass(Results) ? 0 : 1;
     }
+    case fluvix::CliCommand::Convert:
+        return fluvix::RunConvertCommand(Args->Project, *Args->Units, Args->Output, std::cerr);
     case fluvix::CliCommand::Plot:
     case fluvix::CliCommand::Print:
         return fluvix::RunDrawingProgram(Argc, Argv);

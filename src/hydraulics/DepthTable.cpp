@@ -22,47 +22,45 @@ void StoreGeometry(RatingRow& Row, double Depth, const SectionProps& Props) {
 
 } // namespace
 
-void BuildDepthTable(Workspace& W, double MaxDepth, double DepthInc) {
-    ProjectData& Project = W.Project;
-    RatingTable& Rating = W.Rating;
-    Rating.DepthTableError = 0;
-    Project.MaxDepth = MaxDepth;
-    Project.DepthInc = DepthInc;
-    if (Project.MaxDepth <= 0) {
-        Project.MaxDepth = 1;
+DepthRows DecideDepthRows(double MaxDepth, double DepthInc) {
+    DepthRows Rows{MaxDepth, DepthInc};
+    if (Rows.MaxDepth <= 0) {
+        Rows.MaxDepth = 1;
     }
-    if (Project.DepthInc <= 0) {
-        Project.DepthInc = Project.MaxDepth / 100;
+    if (Rows.DepthInc <= 0) {
+        Rows.DepthInc = Rows.MaxDepth / 100;
     }
-    if (Project.MaxDepth / Project.DepthInc > 100) {
-        Project.DepthInc = Project.MaxDepth / 100;
+    if (Rows.MaxDepth / Rows.DepthInc > 100) {
+        Rows.DepthInc = Rows.MaxDepth / 100;
     }
-
     int K = 1;
     // The stepping never passes 101 rows; the bound only guards the capacity.
-    for (; K < MaxRatingRows; ++K) {
-        const double D = (K - 1) * Project.DepthInc;
-        if (D > Project.MaxDepth) {
-            break;
-        }
+    while (K < MaxRatingRows && !((K - 1) * Rows.DepthInc > Rows.MaxDepth)) {
+        ++K;
+    }
+    Rows.Stepped = static_cast<std::int16_t>(K - 1);
+    const bool HitMax = (Rows.Stepped - 1) * Rows.DepthInc == Rows.MaxDepth;
+    Rows.Count = static_cast<std::int16_t>(HitMax ? Rows.Stepped : Rows.Stepped + 1);
+    return Rows;
+}
+
+DepthRows BuildDepthTable(Workspace& W, double MaxDepth, double DepthInc, UnitSystem Typed) {
+    RatingTable& Rating = W.Rating;
+    Rating.DepthTableError = 0;
+    const DepthRows Rows = DecideDepthRows(MaxDepth, DepthInc);
+    W.Project.MaxDepth = ToSI(Quantity::Length, Rows.MaxDepth, Typed);
+    W.Project.DepthInc = ToSI(Quantity::Length, Rows.DepthInc, Typed);
+    for (int K = 1; K <= Rows.Count; ++K) {
+        const double D = ToSI(Quantity::Length, Rows.Depth(K), Typed);
         double Copy = D;
         if (!ComputeSectionProps(W, Copy)) {
             Rating.DepthTableError = 1;
-            return;
+            return Rows;
         }
         StoreGeometry(Rating.Rows[K], D, W.Props);
     }
-    if (Rating.Rows[K - 1].Depth == Project.MaxDepth) {
-        Rating.RowCount = static_cast<std::int16_t>(K - 1);
-        return;
-    }
-    double Copy = Project.MaxDepth;
-    if (!ComputeSectionProps(W, Copy)) {
-        Rating.DepthTableError = 1;
-        return;
-    }
-    StoreGeometry(Rating.Rows[K], Project.MaxDepth, W.Props);
-    Rating.RowCount = static_cast<std::int16_t>(K);
+    Rating.RowCount = Rows.Count;
+    return Rows;
 }
 
 void ComputeRating(Workspace& W) {

@@ -227,7 +227,8 @@ void BuildMainPolygon(const ProjectData& Project, const UserBanks& B, bool LeftW
 }
 
 void WarnTooManySplits(Workspace& W, double Ws) {
-    W.Warn(std::string(Msg::FlowSplitWarningStart) + FormatFixed(Ws, 1));
+    W.Warn(std::string(Msg::FlowSplitWarningStart) +
+           FormatFixed(FromSI(Quantity::Length, Ws, W.WarningUnits), 1));
 }
 
 // Main-channel measures: the whole polygon without splits, otherwise the

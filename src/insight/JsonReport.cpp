@@ -81,7 +81,14 @@ std::string JsonReport(const Workspace& W, bool WithSummary) {
     const ProjectData& Project = W.Project;
     std::string Out;
     Out.reserve(64 * 1024);
-    Out += "{\"Shape\": " + std::to_string(static_cast<int>(Project.Shape)) + ", \"ShapeName\": ";
+    Out += '{';
+    // An SI report names no units, so it reads as it always did.
+    if (Project.Units != UnitSystem::SI) {
+        Out += "\"Units\": ";
+        AppendJsonString(Out, UnitSystemName(Project.Units));
+        Out += ", ";
+    }
+    Out += "\"Shape\": " + std::to_string(static_cast<int>(Project.Shape)) + ", \"ShapeName\": ";
     AppendJsonString(Out, Project.ShapeName);
     Out += ", ";
     AppendField(Out, "DatumElev", DatumElev(Project));
