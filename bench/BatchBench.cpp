@@ -1,7 +1,8 @@
 // The batch tool's calculation path without a process around it: one
-// project read, calculated and reported, and many on one thread and on every
-// core; the hydraulic summary of one calculated project. The whole-process
-// figures come from bench/batch_process.py.
+// project read, calculated and reported, and many on one thread, on every
+// core and on the most threads --jobs allows; the hydraulic summary of one
+// calculated project. The whole-process figures come from
+// bench/batch_process.py.
 #include "calculation/OrderedBatch.h"
 #include "cli/CalcBatch.h"
 #include "cli/CalculatedProject.h"
@@ -13,10 +14,28 @@
 
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 namespace {
+
+// An output that keeps nothing and counts the bytes, so a large batch costs
+// no memory for its reports.
+class CountingBuffer : public std::streambuf {
+  public:
+    std::size_t Bytes = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize Count) override {
+        Bytes += static_cast<std::size_t>(Count);
+        return Count;
+    }
+    int_type overflow(int_type Char) override {
+        ++Bytes;
+        return traits_type::not_eof(Char);
+    }
+};
 
 // Calculates Count copies of the benchmark project as `calc --from` does,
 // the reports thrown away but counted.
@@ -30,13 +49,14 @@ void CalcMany(benchmark::State& State, int Jobs) {
     std::size_t Bytes = 0;
     for (auto _ : State) {
         std::istringstream NoInput;
-        std::ostringstream Out;
+        CountingBuffer Reports;
+        std::ostream Out(&Reports);
         std::ostringstream Err;
         if (fluvix::RunCalcBatch(Args, NoInput, Out, Err) != 0) {
             State.SkipWithError(Err.str().c_str());
             return;
         }
-        Bytes = Out.str().size();
+        Bytes = Reports.Bytes;
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.counters["bytes"] = static_cast<double>(Bytes);
@@ -51,7 +71,16 @@ void CalcManyEveryCore(benchmark::State& State) {
     CalcMany(State, fluvix::AvailableCores());
     State.counters["jobs"] = fluvix::AvailableCores();
 }
-BENCHMARK(CalcManyEveryCore)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CalcManyEveryCore)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The most threads --jobs allows, far more than the cores: a finished task
+// must wake only the thread it makes room for. Its target is 1.3 times
+// CalcManyEveryCore/20000.
+void CalcManyMostJobs(benchmark::State& State) {
+    CalcMany(State, fluvix::MaxJobs);
+    State.counters["jobs"] = fluvix::MaxJobs;
+}
+BENCHMARK(CalcManyMostJobs)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The summary of the calculated project: a root scan of 30,000 section
 // evaluations (its 30 m maximum depth sets the scan's top) shared by the five

@@ -60,7 +60,9 @@ class OrderedSlots {
             ++Given;
             AnyFailed = AnyFailed || Ready.Failed;
             Lock.unlock();
-            Room.notify_all();
+            // One output given frees one task's place: wake one waiter, not
+            // every idle thread to find all but one place taken.
+            Room.notify_one();
             Emit(Ready);
             Lock.lock();
         }
