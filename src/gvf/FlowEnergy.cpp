@@ -73,18 +73,16 @@ void FlowEnergy(Workspace& W) {
 double SpecificForce(const Workspace& W) {
     const SectionProps& Props = W.Props;
     const SubsectionFlow F = ShareByConveyance(W, Discharge(W));
-    double FL = 0, FR = 0;
+    double Moment = Props.MainMoment, Flux = F.QM * F.VM;
     if (Props.LeftArea > 0) {
-        FL = UnitWeight * Props.LeftArea * (Props.LeftArea / Props.LeftPerim) +
-             Density * F.QL * F.VL;
+        Moment += Props.LeftMoment;
+        Flux += F.QL * F.VL;
     }
-    const double FM =
-        UnitWeight * Props.MainArea * (Props.MainArea / Props.MainPerim) + Density * F.QM * F.VM;
     if (Props.RightArea > 0) {
-        FR = UnitWeight * Props.RightArea * (Props.RightArea / Props.RightPerim) +
-             Density * F.QR * F.VR;
+        Moment += Props.RightMoment;
+        Flux += F.QR * F.VR;
     }
-    return FL + FM + FR;
+    return UnitWeight * Moment + Density * Flux;
 }
 
 } // namespace fluvix

@@ -16,7 +16,10 @@ SubsectionFlow ShareByConveyance(const Workspace& W, double Q);
 // (from the main channel) for the current W.Props and Discharge[FlowIndex].
 void FlowEnergy(Workspace& W);
 
-// Momentum function, in newtons, of the current W.Props for Discharge[FlowIndex].
+// Momentum function, in newtons, of the current W.Props for Discharge[FlowIndex]:
+// the pressure force 9806 times the first moment of the flow area about the
+// water surface, plus the momentum flux 1000 Qi Vi of each subsection, over
+// the subsections with area.
 double SpecificForce(const Workspace& W);
 
 } // namespace fluvix

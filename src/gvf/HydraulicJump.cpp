@@ -13,6 +13,26 @@ double TotalArea(const Workspace& W) {
     return W.Props.LeftArea + W.Props.MainArea + W.Props.RightArea;
 }
 
+bool TailwaterHoldsJump(Workspace& W, double Yt, double Yn, double Yc) {
+    double Mt = 0, At = 0;
+    double Copy = 0;
+    if (Yt > Yc) {
+        Copy = Yt;
+        ComputeSectionProps(W, Copy);
+        At = TotalArea(W);
+        Mt = SpecificForce(W);
+    }
+    Copy = Yn;
+    ComputeSectionProps(W, Copy);
+    const double An = TotalArea(W);
+    const double Mn = SpecificForce(W);
+    double Weight = 0;
+    if (Yt > Yc) {
+        Weight = W.Project.ChannelSlope * 9806 * (6 * (Yt - Yn)) * (At + An) / 2;
+    }
+    return !(Mt < Mn + Weight);
+}
+
 bool FindJump(Workspace& W, double Yn) {
     StepState& St = W.Step;
     const double Length = St.Table.StepDist[20];

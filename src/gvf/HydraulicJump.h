@@ -10,6 +10,11 @@ inline constexpr double MaxJumpSearchLength = 1.0e6;
 // The total area of the current W.Props.
 double TotalArea(const Workspace& W);
 
+// The steep rule's test: a tailwater Yt above critical depth Yc holds a jump
+// when its momentum is no less than that of normal flow Yn plus the weight of
+// the jump, 6 (Yt - Yn) long, along the bed. Leaves W.Props at Yn.
+bool TailwaterHoldsJump(Workspace& W, double Yt, double Yn, double Yc);
+
 // Walks downstream in 1 m steps from the upstream end of the S1 curve in
 // W.Step.Table and stops at the first station where the curve's momentum
 // exceeds that of normal flow Yn plus the weight of the jump along the bed.

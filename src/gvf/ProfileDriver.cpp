@@ -118,24 +118,7 @@ std::string JumpProfile(Workspace& W) {
 
 std::string SteepRule(Workspace& W) {
     ProfileWork& Work = W.Work;
-    const double Yt = Work.TailwaterDepth;
-    double Mt = 0, At = 0;
-    double Copy = 0;
-    if (Yt > Work.Yc) {
-        Copy = Yt;
-        ComputeSectionProps(W, Copy);
-        At = TotalArea(W);
-        Mt = SpecificForce(W);
-    }
-    Copy = Work.Yn;
-    ComputeSectionProps(W, Copy);
-    const double An = TotalArea(W);
-    const double Mn = SpecificForce(W);
-    double Weight = 0;
-    if (Yt > Work.Yc) {
-        Weight = W.Project.ChannelSlope * 9806 * (6 * (Yt - Work.Yn)) * (At + An) / 2;
-    }
-    if (Mt < Mn + Weight) {
+    if (!TailwaterHoldsJump(W, Work.TailwaterDepth, Work.Yn, Work.Yc)) {
         UniformProfile(Work);
         return {};
     }

@@ -17,18 +17,31 @@ struct Measures {
     double Bracket = 0; // the sum whose -0.5 multiple is the area
     double Perim = 0;
     double Top = 0;
+    double Moment = 0; // first moment of the area about the water surface
 };
 
 // The running sums of a polygon's sides, added in the order of its vertices.
+// The moment of a side is half the integral of the squared depth below the
+// surface along it, which summed round the polygon is its area times the
+// depth of its centroid.
 struct SideSums {
+    double Surface = 0;
     double Sum = 0; // of the area-bracket terms
     double Perim = 0;
+    double Moment = 0;
 
+    explicit SideSums(double Ws) : Surface(Ws) {}
+
+    void AddMoment(double X0, double Y0, double X1, double Y1) {
+        const double H0 = Surface - Y0, H1 = Surface - Y1;
+        Moment += (X1 - X0) * (H0 * H0 + H0 * H1 + H1 * H1) / 6;
+    }
     void Add(double X0, double Y0, double X1, double Y1) {
         const double Dx = X1 - X0;
         const double Dy = Y1 - Y0;
         Sum += (Y1 + Y0) * Dx;
         Perim += std::sqrt(Dx * Dx + Dy * Dy);
+        AddMoment(X0, Y0, X1, Y1);
     }
     void AddComputed(const WetPolygon& P, int A, int B) {
         for (int I = A; I < B; ++I) {
@@ -36,8 +49,8 @@ struct SideSums {
         }
     }
     // The sides from vertex A to vertex B of P. Those between copies of
-    // consecutive ground points take their terms from the frame, which holds
-    // them computed by the same operations.
+    // consecutive ground points take their area and length terms from the
+    // frame, which holds them computed by the same operations.
     void AddPath(const WetPolygon& P, int A, int B, const UserSectionFrame& F) {
         const int RunA = std::max(A, P.RunFirst), RunB = std::min(B, P.RunLast);
         if (!(RunA < RunB)) {
@@ -51,23 +64,28 @@ struct SideSums {
             Sum += F.SideBracket[G];
             Perim += F.SideLength[G];
         }
+        for (int I = RunA; I < RunB; ++I) {
+            AddMoment(P.X[I], P.Y[I], P.X[I + 1], P.Y[I + 1]);
+        }
         AddComputed(P, RunB, B);
     }
 };
 
-// Area bracket, wetted perimeter (the closing water line excluded) and top
-// width of a polygon closed along the water surface.
-Measures Measure(const WetPolygon& P, const UserSectionFrame& F) {
+// Area bracket, wetted perimeter (the closing water line excluded), top
+// width and first moment of a polygon closed along the water surface Ws.
+Measures Measure(const WetPolygon& P, const UserSectionFrame& F, double Ws) {
     Measures M;
     const int N = P.Count;
     if (N < 2) {
         return M;
     }
-    SideSums Sides;
+    SideSums Sides(Ws);
     Sides.AddPath(P, 1, N, F);
+    Sides.AddMoment(P.X[N], P.Y[N], P.X[1], P.Y[1]);
     M.Bracket = Sides.Sum + (P.Y[1] + P.Y[N]) * (P.X[1] - P.X[N]);
     M.Perim = Sides.Perim;
     M.Top = P.X[N] - P.X[1];
+    M.Moment = Sides.Moment;
     return M;
 }
 
@@ -259,29 +277,32 @@ void MeasureMainChannel(Workspace& W, double Ws) {
     }
     SectionProps& Props = W.Props;
     if (U.SplitCount == 0) {
-        const Measures M = Measure(Main, U.Frame);
+        const Measures M = Measure(Main, U.Frame, Ws);
         Props.MainArea = -0.5 * M.Bracket;
         Props.MainPerim = M.Perim;
         Props.MainTop = M.Top;
+        Props.MainMoment = M.Moment;
         return;
     }
-    double Bracket = 0, Perim = 0, Top = 0;
+    double Bracket = 0, Perim = 0, Top = 0, Moment = 0;
     for (int K = 1; K <= U.SplitCount; ++K) {
         // The stretch of vertices A..B closed by its two water edges.
         const int A = U.Splits[K].First, B = U.Splits[K].Last;
         const double XLeft = WaterEdgeStation(Main, A - 1, Ws);
         const double XRight = WaterEdgeStation(Main, B, Ws);
-        SideSums Sides;
+        SideSums Sides(Ws);
         Sides.Add(XLeft, Ws, Main.X[A], Main.Y[A]);
         Sides.AddPath(Main, A, B, U.Frame);
         Sides.Add(Main.X[B], Main.Y[B], XRight, Ws);
         Bracket += Sides.Sum + (Ws + Ws) * (XLeft - XRight);
         Perim += Sides.Perim;
         Top += XRight - XLeft;
+        Moment += Sides.Moment; // the closing water line adds nothing
     }
     Props.MainArea = -0.5 * Bracket;
     Props.MainPerim = Perim;
     Props.MainTop = Top;
+    Props.MainMoment = Moment;
 }
 
 } // namespace
@@ -391,21 +412,23 @@ bool UserDefinedProps(Workspace& W, double& Depth) {
 
     if (LeftWet) {
         BuildLeftPolygon(Project, B, EL, Ws, U.LeftWetPolygon);
-        const Measures M = Measure(U.LeftWetPolygon, F);
+        const Measures M = Measure(U.LeftWetPolygon, F, Ws);
         Props.LeftArea = -0.5 * M.Bracket;
         Props.LeftPerim = M.Perim;
         Props.LeftTop = M.Top;
+        Props.LeftMoment = M.Moment;
     } else {
-        Props.LeftArea = Props.LeftPerim = Props.LeftTop = 0;
+        Props.LeftArea = Props.LeftPerim = Props.LeftTop = Props.LeftMoment = 0;
     }
     if (RightWet) {
         BuildRightPolygon(Project, B, ER, Ws, U.RightWetPolygon);
-        const Measures M = Measure(U.RightWetPolygon, F);
+        const Measures M = Measure(U.RightWetPolygon, F, Ws);
         Props.RightArea = -0.5 * M.Bracket;
         Props.RightPerim = M.Perim;
         Props.RightTop = M.Top;
+        Props.RightMoment = M.Moment;
     } else {
-        Props.RightArea = Props.RightPerim = Props.RightTop = 0;
+        Props.RightArea = Props.RightPerim = Props.RightTop = Props.RightMoment = 0;
     }
     BuildMainPolygon(Project, B, LeftWet, RightWet, EL, ER, Ws, U.MainWetPolygon);
     MeasureMainChannel(W, Ws);

@@ -17,15 +17,16 @@ struct CurveCheck {
     std::vector<double> Stations, ReferenceDepths;
 };
 
-// The jump of a steep flow: the program's, when its profile has one, and the
-// sequent depths by the program's and by the textbook momentum function.
+// The jump of a steep flow: the program's, when its profile has one, the
+// sequent depth by the momentum balance, and whether the tailwater passes the
+// steep rule's momentum test.
 struct JumpCheck {
     bool ProgramJump = false;
     std::optional<double> UpstreamSta, DownstreamSta, DownstreamDepth, Length, EnergyLoss;
     double UpstreamDepth = 0, FroudeUpstream = 0;
-    std::optional<double> SequentDepth, TextbookSequentDepth;
-    bool TextbookJump = false;
-    // The tailwater depth that both jump tests use.
+    std::optional<double> SequentDepth;
+    bool TailwaterHoldsJump = false;
+    // The tailwater depth that the jump test uses.
     double TailwaterDepth = 0;
 };
 

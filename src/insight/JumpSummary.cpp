@@ -4,13 +4,10 @@
 #include "gvf/FlowEnergy.h"
 #include "gvf/HydraulicJump.h"
 #include "insight/SequentDepth.h"
-#include "insight/TextbookMomentum.h"
 #include "model/Workspace.h"
 
 namespace fluvix {
 namespace {
-
-constexpr double UnitWeight = 9806;
 
 std::optional<double> SpecificEnergyAt(Workspace& W, double Y) {
     SectionQuantities Q;
@@ -44,26 +41,6 @@ void ProgramJumpGeometry(Workspace& W, JumpCheck& Jump, double Yn) {
     }
 }
 
-// The steep rule's jump test with the textbook momentum function: the
-// tailwater must exceed critical depth and outweigh normal flow plus the weight
-// of the jump along the bed, as the program computes that weight.
-bool TextbookTailwaterHoldsJump(Workspace& W, double Yt, double Yn, double Yc) {
-    if (!(Yt > Yc)) {
-        return false;
-    }
-    double Mt = 0, Mn = 0;
-    if (!TextbookMomentum(W, Yt, Mt)) {
-        return false;
-    }
-    const double At = TotalArea(W);
-    if (!TextbookMomentum(W, Yn, Mn)) {
-        return false;
-    }
-    const double An = TotalArea(W);
-    const double Weight = W.Project.ChannelSlope * UnitWeight * (6 * (Yt - Yn)) * (At + An) / 2;
-    return Mt >= Mn + Weight;
-}
-
 } // namespace
 
 JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
@@ -85,9 +62,7 @@ JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
             return true;
         },
         Yn, Yc);
-    Jump.TextbookSequentDepth =
-        SequentDepth([&W](double Y, double& M) { return TextbookMomentum(W, Y, M); }, Yn, Yc);
-    Jump.TextbookJump = TextbookTailwaterHoldsJump(W, Jump.TailwaterDepth, Yn, Yc);
+    Jump.TailwaterHoldsJump = TailwaterHoldsJump(W, Jump.TailwaterDepth, Yn, Yc);
     return Jump;
 }
 

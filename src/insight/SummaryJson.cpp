@@ -98,8 +98,10 @@ void AppendJump(std::string& Out, const std::optional<JumpCheck>& Jump) {
     O.Number("UpstreamDepth", Jump->UpstreamDepth);
     O.Number("FroudeUpstream", Jump->FroudeUpstream);
     O.Number("SequentDepth", Jump->SequentDepth);
-    O.Number("TextbookSequentDepth", Jump->TextbookSequentDepth);
-    O.Bool("TextbookJump", Jump->TextbookJump);
+    // Reports have always named the momentum balance's results twice, once as
+    // the textbook's; the two now come from the one momentum function.
+    O.Number("TextbookSequentDepth", Jump->SequentDepth);
+    O.Bool("TextbookJump", Jump->TailwaterHoldsJump);
 }
 
 void AppendFlow(std::string& Out, const FlowSummary& F) {

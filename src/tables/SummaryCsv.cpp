@@ -95,8 +95,8 @@ void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
             Number(Csv, J->UpstreamDepth);
             Number(Csv, J->FroudeUpstream);
             Number(Csv, J->SequentDepth);
-            Number(Csv, J->TextbookSequentDepth);
-            Bool(Csv, J->TextbookJump);
+            Number(Csv, J->SequentDepth); // TextbookSequentDepth, as in the JSON
+            Bool(Csv, J->TailwaterHoldsJump);
         } else {
             Blanks(Csv, std::size(JumpNames));
         }

@@ -95,14 +95,8 @@ const std::vector<FlowRow>& FlowRows() {
          }},
         {"Jump in the profile",
          [](const FlowSummary& F) { return F.Jump ? YesNo(F.Jump->ProgramJump) : ""; }},
-        {"Jump by the textbook",
-         [](const FlowSummary& F) { return F.Jump ? YesNo(F.Jump->TextbookJump) : ""; }},
         {"Sequent depth (m)",
          [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::SequentDepth)); }},
-        {"Textbook sequent depth (m)",
-         [](const FlowSummary& F) {
-             return MetresText(JumpValue(F, &JumpCheck::TextbookSequentDepth));
-         }},
         {"Jump station (m)",
          [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::UpstreamSta)); }},
         {"Jump length (m)",
@@ -160,38 +154,12 @@ std::string RatingWarning(const RatingCheck& C) {
            "bank.";
 }
 
-std::string DepthOrNone(const std::optional<double>& Depth) {
-    return Depth ? MetresText(*Depth) + " m" : "none";
-}
-
-// The program's momentum function and the textbook balance disagree on
-// whether the tailwater holds a jump in the reach.
-std::string JumpWarning(const FlowSummary& F) {
-    const JumpCheck& J = *F.Jump;
-    const std::string Flow = "Flow " + std::to_string(F.Flow) + ": ";
-    const std::string Depths =
-        " (sequent depth " + DepthOrNone(J.SequentDepth) + " by the program's momentum function, " +
-        DepthOrNone(J.TextbookSequentDepth) + " by the textbook momentum balance; tailwater " +
-        MetresText(J.TailwaterDepth) + " m).";
-    if (J.ProgramJump) {
-        return Flow + "the profile shows a jump that the textbook momentum balance does not" +
-               Depths;
-    }
-    return Flow + "the profile shows \"" + F.ProfileType +
-           "\" while the textbook momentum balance puts a jump in the reach" + Depths;
-}
-
 } // namespace
 
 SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary) {
     SummaryDocument Doc;
     for (const RatingCheck& C : Summary.RatingChecks) {
         Doc.Warnings.push_back(RatingWarning(C));
-    }
-    for (const FlowSummary& F : Summary.Flows) {
-        if (F.Jump && F.Jump->TextbookJump != F.Jump->ProgramJump) {
-            Doc.Warnings.push_back(JumpWarning(F));
-        }
     }
     Doc.Flows = FlowTable(Summary);
     Doc.Rating = RatingRowTable(Summary);

@@ -34,9 +34,8 @@ void ExpectClose(double Expected, double Got, const std::string& What) {
 
 TEST(ComputeProfile, MatchesIndependentResultsForEveryProfileType) {
     // Between them the fixtures give M1, M2 (from critical depth), Mild -
-    // Normal, Steep - Normal (tailwater below critical, and a high tailwater
-    // that cannot hold the jump) and S1 - Jump - S2, on all three shapes and
-    // all three resistance laws.
+    // Normal, Steep - Normal (tailwater below critical) and S1 - Jump - S2, on
+    // all three shapes and all three resistance laws.
     for (const char* Name : {"rect_floodplain_manning", "trap_darcy_lined",
                              "trap_height_no_overbanks", "user_natural_reach", "steep_chute_jump",
                              "user_darcy_two_splits", "depth_table_corrections"}) {

@@ -188,17 +188,19 @@ TEST(FlowEnergy, DryOverbanksTakeNoShareEvenWithoutRoughness) {
     EXPECT_EQ(F.QR, 0);
 }
 
-TEST(SpecificForce, UsesTheHydraulicRadiusAsLeverOfThePressureForce) {
-    // Rectangle 4 m wide, depth 1, Q 15: A 4, R 4/6.
-    // 9806 * 4 * 2/3 + 1000 * 15^2 / 4 = 26149.333 + 56250 = 82399.333 N.
+TEST(SpecificForce, ActsAtTheCentroidOfEachWetSubsection) {
+    // Rectangle 4 m wide, depth 1, Q 15: first moment 4 * 1 / 2 = 2 m³.
+    // 9806 * 2 + 1000 * 15^2 / 4 = 19612 + 56250 = 75862 N.
     Workspace W;
     SetRectangle(W.Project, 4, RoughnessType::Manning, 0.014, 0.02, 15);
     PropsAt(W, 1);
-    EXPECT_NEAR(SpecificForce(W), 82399.333333333333, 1e-8);
+    EXPECT_NEAR(SpecificForce(W), 75862, 1e-8);
 
     // The compound section with equal R = 1.5 in both wet parts and one n:
-    // every velocity is Q / 42, so with Q = 42:
-    // 9806 * (18 + 24) * 1.5 + 1000 * 42 * 1 = 617778 + 42000 = 659778 N.
+    // every velocity is Q / 42, so with Q = 42 the flux is 42000 N. Moments:
+    // main 6 * 3^2 / 2 = 27, left 12 * 2^2 / 2 = 24; the right overbank has
+    // no width and no water.
+    // 9806 * (27 + 24) + 42000 = 500106 + 42000 = 542106 N.
     Workspace C;
     CompoundAtThree::Set(C.Project);
     C.Project.RightWidth = 0;
@@ -206,7 +208,7 @@ TEST(SpecificForce, UsesTheHydraulicRadiusAsLeverOfThePressureForce) {
     C.Project.ChannelSlope = 0.001;
     C.Project.Discharge[1] = 42;
     PropsAt(C, 3);
-    EXPECT_NEAR(SpecificForce(C), 659778, 1e-8);
+    EXPECT_NEAR(SpecificForce(C), 542106, 1e-8);
 }
 
 TEST(DirectStep, FillsTwentyRowsOfEqualDepthSteps) {
@@ -385,17 +387,15 @@ struct WideJump : ::testing::Test {
 };
 
 TEST_F(WideJump, StandsAtTheConjugateDepthOfTheMomentumFunction) {
-    // With R as the lever of the pressure force, a wide rectangle has
-    // M / b = 9806 y^2 + 1000 q^2 / y: twice the hydrostatic term of the
-    // textbook. Equal M at y1 and y2 gives y1 y2 (y1 + y2) = q^2 / g, the
-    // Belanger relation with 4 in place of 8: y2 / y1 = (sqrt(1 + 4 Fr1^2) - 1) / 2.
-    // Fr1^2 = 4 / (9.806 * 0.064) = 6.3736, y2 = 0.82946 (the textbook's 8
-    // would give 1.2421). The finite width moves it by 1e-6.
+    // A wide rectangle has M / b = 9806 y^2 / 2 + 1000 q^2 / y. Equal M at y1
+    // and y2 gives Belanger's y2 / y1 = (sqrt(1 + 8 Fr1^2) - 1) / 2.
+    // Fr1^2 = 4 / (9.806 * 0.064) = 6.3736, y2 = 1.242071. The finite width
+    // moves it by 1e-6.
     const double Fr2 = UnitQ * UnitQ / (G * Yn * Yn * Yn);
-    const double Y2 = Yn * (std::sqrt(1 + 4 * Fr2) - 1) / 2;
-    EXPECT_NEAR(Y2, 0.829458, 1e-6);
+    const double Y2 = Yn * (std::sqrt(1 + 8 * Fr2) - 1) / 2;
+    EXPECT_NEAR(Y2, 1.242071, 1e-6);
     // Depth falls 1e-5 m per metre of table, so the 1 m search lands within 1e-5 m.
-    LinearTable(1.2, 0.75, 45000);
+    LinearTable(1.6, 1.15, 45000);
     ASSERT_TRUE(FindJump(W, Yn));
     ASSERT_GE(W.Step.JumpSta, 0);
     const double Y1 = StepDepthAt(W, W.Step.JumpSta);
@@ -406,12 +406,12 @@ TEST_F(WideJump, StandsAtTheConjugateDepthOfTheMomentumFunction) {
 }
 
 TEST_F(WideJump, NotFoundWhenTheCurveNeverReachesTheConjugateDepth) {
-    // Every depth of the table lies below the conjugate depth 0.8295.
-    LinearTable(0.78, 0.75, 30);
+    // Every depth of the table lies below the conjugate depth 1.2421.
+    LinearTable(1.2, 1.15, 30);
     ASSERT_TRUE(FindJump(W, Yn));
     EXPECT_EQ(W.Step.JumpSta, -1);
-    // The length of the last station tried, station 0 at depth 0.78.
-    EXPECT_NEAR(W.Step.JumpLength, 6 * (0.78 - Yn), 1e-12);
+    // The length of the last station tried, station 0 at depth 1.2.
+    EXPECT_NEAR(W.Step.JumpLength, 6 * (1.2 - Yn), 1e-12);
 }
 
 TEST_F(WideJump, RefusesCurvesTooLongToSearch) {
@@ -442,9 +442,7 @@ TEST(FindJump, OnASlopeTheWeightOfTheJumpHoldsItBack) {
 
     // The station found is the first from upstream where the curve's
     // momentum beats normal flow plus the weight; one metre upstream it does not.
-    const auto M = [](double Y) {
-        return UnitWeight * 16 * Y * Y / (4 + 2 * Y) + Density * 225 / (4 * Y);
-    };
+    const auto M = [](double Y) { return UnitWeight * 4 * Y * Y / 2 + Density * 225 / (4 * Y); };
     const auto Weight = [Yn](double Y1) {
         return 0.02 * UnitWeight * 6 * (Y1 - Yn) * (4 * Yn + 4 * Y1) / 2;
     };

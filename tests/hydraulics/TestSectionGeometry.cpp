@@ -194,6 +194,56 @@ TEST(TrapezoidalSection, VerticalSidesGiveTheRectangularMainChannel) {
                  {"below both banks", 0.5, {.MainArea = 2, .MainPerim = 5, .MainTop = 4}}});
 }
 
+// First moments about the water surface, each piece of bed written out as
+// half the integral of the squared depth over it: a level floor w wide under
+// h gives w h^2 / 2; a slope running dx while the depth falls from h0 to h1
+// gives dx (h0^2 + h0 h1 + h1^2) / 6.
+TEST(ComputeSectionProps, FirstMomentOfEachSubsectionAboutTheWaterSurface) {
+    struct Case {
+        std::string Name;
+        Workspace W;
+        double Depth;
+        fluvix::test::Moments Want;
+    };
+    Workspace NoOverbanks = CompoundSection(ChannelShape::Trapezoidal, 1.5, 2);
+    NoOverbanks.Project.LeftWidth = NoOverbanks.Project.RightWidth = 0;
+    const Case Cases[] = {
+        {"rectangle below both banks",
+         CompoundSection(ChannelShape::Rectangular),
+         0.5,
+         {.Main = 4 * 0.25 / 2}},
+        {"rectangle with both overbanks wet",
+         CompoundSection(ChannelShape::Rectangular),
+         3,
+         {.Left = 3 * 4 / 2.0, .Main = 4 * 9 / 2.0, .Right = 5 * 1 / 2.0}},
+        // Slopes 1.5 and 2 up to banks 1 and 2 m high, then vertical to the water.
+        {"trapezoid below both banks",
+         CompoundSection(ChannelShape::Trapezoidal, 1.5, 2),
+         0.5,
+         {.Main = 4 * 0.25 / 2 + 0.75 * 0.25 / 6 + 1.0 * 0.25 / 6}},
+        {"trapezoid with its main channel above both banks",
+         CompoundSection(ChannelShape::Trapezoidal, 1.5, 2),
+         3,
+         {.Left = 3 * 4 / 2.0,
+          .Main = 4 * 9 / 2.0 + 1.5 * (9 + 6 + 4) / 6 + 4 * (9 + 3 + 1) / 6.0,
+          .Right = 5 * 1 / 2.0}},
+        {"trapezoid at its left bank",
+         CompoundSection(ChannelShape::Trapezoidal, 1.5, 2),
+         1,
+         {.Main = 4 * 1 / 2.0 + 1.5 * 1 / 6 + 2 * 1 / 6.0}},
+        {"trapezoid without overbanks",
+         NoOverbanks,
+         3,
+         {.Main = 4 * 9 / 2.0 + 4.5 * 9 / 6 + 6 * 9 / 6.0}},
+    };
+    for (const Case& C : Cases) {
+        Workspace W = C.W;
+        double Depth = C.Depth;
+        fluvix::ComputeSectionProps(W, Depth);
+        fluvix::test::ExpectMomentsNear(W.Props, C.Want, RelTol, C.Name);
+    }
+}
+
 TEST(ComputeSectionProps, NonPositiveDepthIsRaisedInTheCallersVariable) {
     for (const double Start : {0.0, -1.0, -1e-3}) {
         Workspace W = CompoundSection(ChannelShape::Rectangular);

@@ -407,6 +407,52 @@ TEST(UserSection, WettedPolygonsBeyondCapacityFail) {
     }
 }
 
+// The first moment of each subsection is the sum over its wetted polygons of
+// area times centroid depth, here split into rectangles (centroid at half
+// their depth), triangles (a third) and trapezoids by hand.
+TEST(UserSection, FirstMomentIsTheSumOverTheWettedPolygons) {
+    struct Case {
+        std::string Name;
+        Points Pts;
+        double LeftBank, RightBank, Depth;
+        fluvix::test::Moments Want;
+    };
+    const std::vector<Case> Cases = {
+        // Water at 103: each overbank a triangle 2/3 wide and 1 deep beside a
+        // floor under 1 m; the main channel a layer 10 x 1 over a trapezoid
+        // 10 and 6 wide and 2 high, whose centroid lies 2 (10 + 12) / 48 below its top.
+        {"compound",
+         Compound,
+         10,
+         20,
+         3,
+         {.Left = 1.0 / 3 * 1.0 / 3 + 8 * 0.5,
+          .Main = 10 * 0.5 + 16 * (1 + 2 * 22.0 / 48),
+          .Right = 10 * 0.5 + 1.0 / 3 * 1.0 / 3}},
+        // Two stretches beside an island, each a triangle 0.8 wide, a 2 x 2
+        // rectangle and a triangle 2/3 wide, all 2 deep.
+        {"island above the water",
+         {{0, 5}, {2, 0}, {4, 0}, {5, 3}, {6, 0}, {8, 0}, {10, 5}},
+         0,
+         10,
+         2,
+         {.Main = 2 * (0.8 * 2 / 2 * 2.0 / 3 + 4 * 1 + 2.0 / 3 * 2 / 2 * 2.0 / 3)}},
+        // Water above the first point: a vertical wall stands on it.
+        {"over the left end",
+         {{0, 1}, {4, 0}, {8, 3}},
+         0,
+         8,
+         2,
+         {.Main = 4 * 1 * 0.5 + 4 * 1 / 2.0 * (1 + 1.0 / 3) + 8.0 / 3 * 2 / 2 * 2.0 / 3}},
+    };
+    for (const Case& C : Cases) {
+        Workspace W = UserSection(C.Pts, C.LeftBank, C.RightBank);
+        double Depth = C.Depth;
+        fluvix::ComputeSectionProps(W, Depth);
+        fluvix::test::ExpectMomentsNear(W.Props, C.Want, RelTol, C.Name);
+    }
+}
+
 // One workspace computes section after section as the user edits the points;
 // every edit must give exactly what a fresh workspace gives.
 TEST(UserSection, EditedPointsAreComputedAfresh) {
@@ -446,6 +492,10 @@ TEST(UserSection, EditedPointsAreComputedAfresh) {
             EXPECT_EQ(Reused.ThalwegElev, Fresh.ThalwegElev) << Label;
             EXPECT_EQ(Reused.UserWork.SplitCount, Fresh.UserWork.SplitCount) << Label;
             fluvix::test::ExpectPropsNear(Reused.Props, Fresh.Props, 0, Label);
+            fluvix::test::ExpectMomentsNear(
+                Reused.Props,
+                {Fresh.Props.LeftMoment, Fresh.Props.MainMoment, Fresh.Props.RightMoment}, 0,
+                Label);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "calculation/Calculation.h"
 #include "model/Workspace.h"
+#include "support/SmallProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(HydraulicSummary, RectanglesGiveTheirClosedForms) {
             ExpectClose(R.V() / std::sqrt(G * Y), At.Froude, "Froude");
             ExpectClose(R.E(), At.SpecificEnergy, "SpecificEnergy");
             ExpectClose(9806 * R.R() * C.Slope, At.ShearStress, "ShearStress");
-            ExpectClose(9806 * R.A() * R.R() + 1000 * C.Q * R.V(), At.MomentumFunction,
+            ExpectClose(9806 * C.Width * Y * Y / 2 + 1000 * C.Q * R.V(), At.MomentumFunction,
                         "MomentumFunction");
         }
         const double Yc = std::cbrt(C.Q * C.Q / (G * C.Width * C.Width));
@@ -150,21 +151,8 @@ TEST(HydraulicSummary, CompoundSectionHasThreeCriticalDepths) {
     }
 }
 
-// A slot 2 m deep with a flat shelf 80 m wide at its rim, all inside the bank
-// stations: as the shelf floods the wetted perimeter jumps and the discharge
-// and conveyance of the main channel fall.
 TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
-    ProjectData P = Rectangle(1, 0.03, 0.001, 5, 3);
-    P.Shape = ChannelShape::UserDefined;
-    const double Sta[] = {0, 1, 81, 82, 84, 85, 86};
-    const double Elev[] = {105, 102, 102, 100, 100, 102, 105};
-    P.PointCount = 7;
-    for (int I = 1; I <= 7; ++I) {
-        P.Station[I] = Sta[I - 1];
-        P.Elevation[I] = Elev[I - 1];
-    }
-    P.LeftBankSta = 0, P.RightBankSta = 86;
-    P.MaxDepth = 4;
+    const ProjectData P = test::SlotWithShelf();
     const Workspace W = Calculated(P);
     const HydraulicSummary S = SummarizeHydraulics(W);
     EXPECT_TRUE(W.Warnings.Texts().empty());
@@ -239,35 +227,37 @@ TEST(HydraulicSummary, CurveLengthIsCheckedAgainstTwoThousandSteps) {
     }
 }
 
-// Belanger's conjugate depth of a rectangle from the textbook momentum balance.
+// Belanger's conjugate depth of a rectangle.
 double Conjugate(double Y1, double Froude1) {
     return Y1 / 2 * (std::sqrt(1 + 8 * Froude1 * Froude1) - 1);
 }
 
-TEST(HydraulicSummary, TextbookJumpDiffersFromTheProgramsOnASteepRectangle) {
-    // The program's momentum puts the hydrostatic force at the hydraulic
-    // radius: the profile shows no jump where the textbook balance holds one.
-    const Workspace W = Calculated(Rectangle(4, 0.013, 0.015, 40, 5.42));
-    ASSERT_EQ(W.Profiles.ProfileType[1], "Steep - Normal");
-    const FlowSummary F = SummarizeHydraulics(W).Flows[0];
-    ASSERT_TRUE(F.Jump.has_value());
-    const JumpCheck& J = *F.Jump;
-    EXPECT_FALSE(J.ProgramJump);
-    EXPECT_FALSE(J.UpstreamSta || J.DownstreamSta || J.DownstreamDepth || J.Length || J.EnergyLoss);
-    EXPECT_TRUE(J.TextbookJump);
-    ExpectClose(F.NormalDepth, J.UpstreamDepth, "UpstreamDepth");
-    ExpectClose(F.AtNormalDepth.Froude, J.FroudeUpstream, "FroudeUpstream");
-    ASSERT_TRUE(J.TextbookSequentDepth.has_value());
-    ExpectClose(Conjugate(F.NormalDepth, J.FroudeUpstream), *J.TextbookSequentDepth, "textbook");
-    EXPECT_NEAR(*J.TextbookSequentDepth, 3.44, 0.005);
-    ASSERT_TRUE(J.SequentDepth.has_value());
-    // The program's conjugate: 9806 A R + 1000 Q V equal at both depths.
-    const auto Momentum = [](double Y) {
-        const RectangleFlow R{4, 0.013, 0.015, 40, Y};
-        return 9806 * R.A() * R.R() + 1000 * 40 * R.V();
+TEST(HydraulicSummary, SequentDepthIsBelangersInARectangle) {
+    struct Case {
+        const char* Name;
+        double Width, N, Slope, Q, TailDepth;
+        const char* Profile;
     };
-    EXPECT_NEAR(Momentum(*J.SequentDepth), Momentum(F.NormalDepth), 1e-3);
-    EXPECT_GT(*J.SequentDepth, F.CriticalDepth);
+    const Case Cases[] = {
+        {"tailwater holds the jump", 5, 0.012, 0.02, 30, 3.5, "S1 - Jump - S2"},
+        // Above the sequent depth 2.802 m, but too low to hold the weight of the jump.
+        {"tailwater too low", 5, 0.012, 0.02, 30, 2.6, "Steep - Normal"},
+        {"narrow and fast", 4, 0.013, 0.015, 40, 5.42, "S1 - Jump - S2"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const Workspace W = Calculated(Rectangle(C.Width, C.N, C.Slope, C.Q, C.TailDepth));
+        ASSERT_EQ(W.Profiles.ProfileType[1], C.Profile);
+        const FlowSummary F = SummarizeHydraulics(W).Flows[0];
+        ASSERT_TRUE(F.Jump.has_value());
+        const JumpCheck& J = *F.Jump;
+        EXPECT_EQ(J.ProgramJump, J.TailwaterHoldsJump);
+        const double Yn = F.NormalDepth;
+        const double Froude = C.Q / (C.Width * Yn) / std::sqrt(G * Yn);
+        ExpectClose(Froude, J.FroudeUpstream, "FroudeUpstream");
+        ASSERT_TRUE(J.SequentDepth.has_value());
+        EXPECT_NEAR(*J.SequentDepth, Conjugate(Yn, Froude), 1e-9);
+    }
 }
 
 TEST(HydraulicSummary, ProgramJumpGivesItsGeometryAndEnergyLoss) {

@@ -10,5 +10,7 @@ namespace fluvix::test {
 // Calculate Results does, with every profile computed. Fails the test when
 // the project does not calculate.
 Workspace ComputedProject(const std::string& Name);
+// The same for a project made in the test.
+Workspace ComputedProject(const ProjectData& Project);
 
 } // namespace fluvix::test

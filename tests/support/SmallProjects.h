@@ -30,4 +30,28 @@ inline void SetCompoundRectangle(Workspace& W) {
     W.App.RectGeometryEntered = 1;
 }
 
+// A user-defined slot 2 m deep with a flat shelf 80 m wide at its rim, all
+// inside the bank stations, Manning n 0.03, S 0.001, one flow of 5 cms with
+// the tailwater at 103 m: as the shelf floods the wetted perimeter jumps and
+// the discharge and conveyance fall between the depths 2.0 and 2.1 m.
+inline ProjectData SlotWithShelf() {
+    ProjectData P;
+    P.Shape = ChannelShape::UserDefined;
+    const double Sta[] = {0, 1, 81, 82, 84, 85, 86};
+    const double Elev[] = {105, 102, 102, 100, 100, 102, 105};
+    P.PointCount = 7;
+    for (int I = 1; I <= 7; ++I) {
+        P.Station[I] = Sta[I - 1];
+        P.Elevation[I] = Elev[I - 1];
+    }
+    P.LeftBankSta = 0, P.RightBankSta = 86;
+    P.LeftRough = P.MainRough = P.RightRough = 0.03;
+    P.MaxDepth = 4, P.DepthInc = 0.1;
+    P.ChannelSlope = 0.001;
+    P.FlowCount = 1;
+    P.Discharge[1] = 5;
+    P.TailwaterElev[1] = 103;
+    return P;
+}
+
 } // namespace fluvix::test

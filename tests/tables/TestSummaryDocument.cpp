@@ -37,7 +37,7 @@ TEST(SummaryFormats, ShowEachKindOfNumberInItsFixedForm) {
 }
 
 // Flow 1 mild with three roots, two of them minima; flow 2 steep, its
-// profile without a jump that the textbook balance finds.
+// profile without a jump.
 HydraulicSummary TwoFlows() {
     HydraulicSummary S;
     FlowSummary Mild;
@@ -58,8 +58,6 @@ HydraulicSummary TwoFlows() {
     Steep.CriticalDepths = {{1.46, RootKind::Minimum}};
     JumpCheck Jump;
     Jump.SequentDepth = 1.624;
-    Jump.TextbookSequentDepth = 2.029;
-    Jump.TextbookJump = true;
     Jump.TailwaterDepth = 5.42;
     Steep.Jump = Jump;
     S.Flows = {Mild, Steep};
@@ -79,30 +77,19 @@ const std::vector<std::string>* RowNamed(const SummaryTable& T, const std::strin
     return nullptr;
 }
 
-TEST(SummaryDocument, WarnsOfLoopingRatingsAndDisagreeingJumps) {
+TEST(SummaryDocument, WarnsOfLoopingRatings) {
     const SummaryDocument Doc = BuildSummaryDocument(TwoFlows());
     const std::vector<std::string> Expected = {
         "The discharge falls from 2.300 m to 2.400 m: the rating curve loops back where the "
         "water spreads over the bank.",
         "The conveyance falls from 2.300 m to 2.400 m: the wetted perimeter grows faster than "
         "the area where the water spreads over the bank.",
-        "Flow 2: the profile shows \"Steep - Normal\" while the textbook momentum balance puts "
-        "a jump in the reach (sequent depth 1.624 m by the program's momentum function, 2.029 m "
-        "by the textbook momentum balance; tailwater 5.420 m).",
     };
     EXPECT_EQ(Doc.Warnings, Expected);
 
-    HydraulicSummary Agreeing = TwoFlows();
-    Agreeing.RatingChecks.clear();
-    Agreeing.Flows[1].Jump->TextbookJump = false;
-    EXPECT_TRUE(BuildSummaryDocument(Agreeing).Warnings.empty());
-    Agreeing.Flows[1].Jump->ProgramJump = true;
-    Agreeing.Flows[1].Jump->TextbookSequentDepth.reset();
-    ASSERT_EQ(BuildSummaryDocument(Agreeing).Warnings.size(), 1u);
-    EXPECT_EQ(BuildSummaryDocument(Agreeing).Warnings[0],
-              "Flow 2: the profile shows a jump that the textbook momentum balance does not "
-              "(sequent depth 1.624 m by the program's momentum function, none by the textbook "
-              "momentum balance; tailwater 5.420 m).");
+    HydraulicSummary Sound = TwoFlows();
+    Sound.RatingChecks.clear();
+    EXPECT_TRUE(BuildSummaryDocument(Sound).Warnings.empty());
 }
 
 TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
@@ -118,9 +105,8 @@ TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
          {"Critical depths note", "3 critical depths; the solver found 1.538 m", ""}},
         {"Curve length error", {"Curve length error", "-3.8 %", ""}},
         {"Jump in the profile", {"Jump in the profile", "", "no"}},
-        {"Jump by the textbook", {"Jump by the textbook", "", "yes"}},
         {"Jump station (m)", {"Jump station (m)", "", ""}},
-        {"Textbook sequent depth (m)", {"Textbook sequent depth (m)", "", "2.029"}},
+        {"Sequent depth (m)", {"Sequent depth (m)", "", "1.624"}},
     };
     for (const Case& C : Cases) {
         const auto* Row = RowNamed(T, C.Row);

@@ -1,6 +1,7 @@
 #include "insight/HydraulicSummary.h"
 #include "platform/widgets/QtGrid.h"
 #include "support/ComputedProject.h"
+#include "support/SmallProjects.h"
 #include "tables/SummaryDocument.h"
 #include "tables/windows/SummaryWindow.h"
 
@@ -30,12 +31,16 @@ std::vector<std::vector<std::string>> GridTexts(GridControl& Grid) {
 // when there are none; the grids hold the summary's two tables cell for cell.
 TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
     struct Case {
-        const char* Project;
+        const char* Name;
+        Workspace W;
         bool Warns;
     };
-    for (const Case& C : {Case{"steep_chute_jump", true}, Case{"rect_floodplain_manning", false}}) {
-        SCOPED_TRACE(C.Project);
-        Workspace W = ComputedProject(C.Project);
+    Case Cases[] = {
+        {"slot with a shelf: the rating loops back", ComputedProject(SlotWithShelf()), true},
+        {"rect_floodplain_manning", ComputedProject("rect_floodplain_manning"), false}};
+    for (Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Workspace& W = C.W;
         SummaryWindow Window(W);
         Window.LayoutIn(QSize(1000, 700));
         Window.Fill();
@@ -46,9 +51,11 @@ TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
         ASSERT_NE(Warnings, nullptr);
         EXPECT_EQ(!Warnings->isHidden(), C.Warns);
         EXPECT_EQ(Doc.Warnings.empty(), !C.Warns);
-        if (C.Warns) {
-            EXPECT_EQ(Warnings->text().toStdString(), Doc.Warnings.front());
+        std::string Lines;
+        for (const std::string& Warning : Doc.Warnings) {
+            Lines += (Lines.empty() ? "" : "\n") + Warning;
         }
+        EXPECT_EQ(Warnings->text().toStdString(), Lines);
         auto* Flows = Window.findChild<QtGrid*>("FlowGrid");
         auto* Rows = Window.findChild<QtGrid*>("RowGrid");
         ASSERT_NE(Flows, nullptr);
