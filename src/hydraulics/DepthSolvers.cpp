@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace fluvix {
 namespace {
@@ -17,6 +18,8 @@ constexpr int IterationLimit = 20;
 constexpr double BracketStep = 0.1;
 constexpr double BisectionTolerance = 1e-4;
 constexpr double LowestCriticalDepth = 0.01;
+// A depth is an answer only where the section carries the flow there to within this share.
+constexpr double DischargeMatch = 0.01;
 
 double Discharge(const Workspace& W) {
     return W.Project.Discharge[W.FlowIndex];
@@ -31,7 +34,9 @@ double DischargeAt(Workspace& W, double& Y) {
 
 struct NewtonEnd {
     double Depth;
-    bool Exhausted; // more than IterationLimit steps were taken
+    // A step below NewtonTolerance within IterationLimit steps; false where
+    // more were taken or F was flat, which leaves the answer to the bisection.
+    bool Settled;
 };
 
 // Newton's method on F from StartDepth with a forward difference, each new
@@ -49,8 +54,9 @@ template <class Function> NewtonEnd Newton(Function F, double Floor) {
         const double F1 = F(Y1);
         const double G = (F1 - F0) / DifferenceStep;
         if (G == 0) {
-            Next = Y;
-            break;
+            // No flow changes here (a level channel, a dry main channel): the
+            // trial depth says nothing of the answer.
+            return {Y, false};
         }
         Next = Y - F0 / G;
         if (Next < Floor) {
@@ -61,7 +67,7 @@ template <class Function> NewtonEnd Newton(Function F, double Floor) {
         }
         Y = Next;
     }
-    return {Next, Count > IterationLimit};
+    return {Next, Count <= IterationLimit};
 }
 
 // Bisection for the depth at which F, rising with depth, passes Target:
@@ -97,16 +103,107 @@ template <class Function> DepthResult Bisection(Function F, double Target, doubl
     return {Mid, true};
 }
 
+// Newton's depth where it settled, otherwise the bisection's; either stands
+// only where Carries says the section carries the flow at that depth.
+template <class Fallback, class Check>
+DepthResult NewtonOrBisection(const NewtonEnd& End, Fallback Bisect, Check Carries) {
+    DepthResult Result = End.Settled ? DepthResult{End.Depth, true} : Bisect();
+    Result.Found = Result.Found && Carries(Result.Depth);
+    return Result;
+}
+
+// Measure's value with the section at a copy of Y, leaving no trace: the
+// solvers' last trial depth stays in W.Props and W.TrialDischarge, and the
+// warnings are those of the search itself.
+template <class Function> double Untraced(Workspace& W, double Y, Function Measure) {
+    const SectionProps Props = W.Props;
+    const double Trial = W.TrialDischarge;
+    DiscardedWarnings Quiet;
+    WarningSink* const Sink = std::exchange(W.Sink, &Quiet);
+    ComputeSectionProps(W, Y);
+    const double Value = Measure();
+    W.Sink = Sink;
+    W.Props = Props;
+    W.TrialDischarge = Trial;
+    return Value;
+}
+
+// Whether Y answers the search for the flow Q, Carried giving the discharge
+// of the section's current properties: the section carries Q to within
+// DischargeMatch at Y or at a depth within NewtonTolerance of it, the
+// resolution at which Newton stops (coarse beside a depth of a few
+// centimetres). That depth is sought by halving the window around Y, which
+// finds none where the discharge leaps past Q (the ground first wetted at
+// the water's level), however narrow the window grows.
+template <class Function> bool CarriesFlow(Workspace& W, double Y, Function Carried) {
+    const double Q = Discharge(W);
+    const auto Miss = [&](double At) { return Untraced(W, At, Carried) - Q; };
+    const auto Close = [&](double Missed) {
+        return std::fabs(Missed) <= DischargeMatch * std::fabs(Q);
+    };
+    if (Close(Miss(Y))) {
+        return true;
+    }
+    double Lo = Y - NewtonTolerance, Hi = Y + NewtonTolerance;
+    double MissLo = Miss(Lo);
+    const double MissHi = Miss(Hi);
+    if (Close(MissLo) || Close(MissHi)) {
+        return true;
+    }
+    if (!(MissLo * MissHi < 0)) {
+        return false;
+    }
+    for (int Step = 0; Step < MaxBisectionSteps; ++Step) {
+        const double Mid = (Lo + Hi) / 2;
+        if (!(Lo < Mid && Mid < Hi)) {
+            break;
+        }
+        const double MissMid = Miss(Mid);
+        if (Close(MissMid)) {
+            return true;
+        }
+        if (MissLo * MissMid < 0) {
+            Hi = Mid;
+        } else {
+            Lo = Mid;
+            MissLo = MissMid;
+        }
+    }
+    return false;
+}
+
+double UniformDischarge(Workspace& W) {
+    SectionDischarge(W);
+    return W.TrialDischarge;
+}
+
+// The discharge that flows critically in the section: Fr = 1.
+double CriticalDischarge(const Workspace& W) {
+    const SectionProps& Props = W.Props;
+    const double A = Props.MainArea + Props.RightArea + Props.LeftArea;
+    const double T = Props.MainTop + Props.RightTop + Props.LeftTop;
+    return std::sqrt(Gravity * (A * A * A) / T);
+}
+
+// At the lowest depth the critical search goes to, a section that already
+// carries the flow subcritically stands: the critical depth lies below it.
+bool CarriesCritically(Workspace& W, double Y) {
+    const auto Critical = [&W] { return CriticalDischarge(W); };
+    if (Y <= LowestCriticalDepth && Untraced(W, Y, Critical) >= Discharge(W)) {
+        return true;
+    }
+    return CarriesFlow(W, Y, Critical);
+}
+
 } // namespace
 
 DepthResult SolveNormalDepth(Workspace& W) {
     const double Q = Discharge(W);
     const NewtonEnd End = Newton([&](double& Y) { return Q - DischargeAt(W, Y); },
                                  -std::numeric_limits<double>::infinity());
-    if (End.Exhausted) {
-        return NormalDepthBisection(W);
-    }
-    return {End.Depth, true};
+    return NewtonOrBisection(
+        End, [&W] { return NormalDepthBisection(W); },
+        [&W](double Y) { return CarriesFlow(W, Y, [&W] { return UniformDischarge(W); }); });
 }
 
 DepthResult NormalDepthBisection(Workspace& W) {
@@ -126,10 +223,9 @@ DepthResult SolveCriticalDepth(Workspace& W) {
     // The critical function is given a copy: the trial depth is not adjusted.
     const NewtonEnd End =
         Newton([&W](double Y) { return CriticalFunction(W, Y); }, LowestCriticalDepth);
-    if (End.Exhausted) {
-        return CriticalDepthBisection(W);
-    }
-    return {End.Depth, true};
+    return NewtonOrBisection(
+        End, [&W] { return CriticalDepthBisection(W); },
+        [&W](double Y) { return CarriesCritically(W, Y); });
 }
 
 DepthResult CriticalDepthBisection(Workspace& W) {

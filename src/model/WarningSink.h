@@ -13,6 +13,12 @@ class WarningSink {
     virtual void Warn(const std::string& Text) = 0;
 };
 
+// Drops every warning: for the program's own evaluations, which are not the user's.
+class DiscardedWarnings final : public WarningSink {
+  public:
+    void Warn(const std::string&) override {}
+};
+
 // Keeps each distinct warning text once, in the order first met.
 class WarningLog final : public WarningSink {
   public:

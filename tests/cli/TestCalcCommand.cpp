@@ -152,6 +152,37 @@ TEST_F(CliRun, DryOverbankWithZeroRoughnessCalculates) {
     EXPECT_EQ(R.Out.find("nan"), std::string::npos);
 }
 
+// Flows that Newton once answered with its start depth, where the discharge
+// does not change with depth: the bisection answers, or nothing carries the flow.
+TEST_F(CliRun, NoStartDepthIsReportedAsAnAnswer) {
+    // Main channel n = 1e30, overbanks 1.8 and 2 m up carry the flow.
+    const RunResult Dead = Run({"calc",
+                                WriteProject("dead.fvx", "\"dead main channel\",1\n"
+                                                         "0.045,1e30,0.05,0\n12,6,18\n"
+                                                         "101.8,100,102\n6,0.2,0.0008,3\n"
+                                                         "20,103\n45,104\n90,105\n"),
+                                "--json"});
+    ASSERT_EQ(Dead.Status, 0) << Dead.Err;
+    JsonValue Report;
+    std::string Error;
+    ASSERT_TRUE(ParseJson(Dead.Out, Report, Error)) << Error;
+    std::vector<double> Normal;
+    for (const auto& Profile : Report.Find("Profiles")->Items) {
+        Normal.push_back(Profile.Find("NormalDepth")->Number);
+    }
+    EXPECT_EQ(Normal,
+              (std::vector<double>{3.0533599853515634, 3.8340042114257833, 4.957351684570311}));
+
+    // Both bank stations at 70 m: no ground is wet below the bank point at
+    // 204.6 m, where the discharge leaps from 0 to 134 cms past the 40 asked.
+    std::string Reach = ReadAll(Data + "/acceptance/user_natural_reach.fvx");
+    Reach.replace(Reach.find("24,18,42"), 8, "24,70,70");
+    const RunResult Banks = Run({"calc", WriteProject("banks.fvx", Reach), "--json"});
+    EXPECT_EQ(Banks.Status, 1);
+    EXPECT_EQ(Banks.Out, "");
+    EXPECT_EQ(Banks.Err, std::string(fluvix::Msg::NormalDepthNotFound) + "1\n");
+}
+
 // Inputs the fuzzer once found faults with: each must give a sound report or
 // a clean refusal.
 TEST_F(CliRun, HostileProjectsGiveSoundReportsOrCleanRefusals) {

@@ -1,6 +1,7 @@
 #include "gvf/DirectStep.h"
 #include "gvf/ProfileDriver.h"
 #include "model/AppState.h"
+#include "model/Messages.h"
 #include "model/Workspace.h"
 #include "support/AcceptanceFixtures.h"
 
@@ -315,34 +316,22 @@ TEST_F(OneFlow, JumpWithoutAStationStandsAtTheTailwater) {
     EXPECT_EQ(W.Work.WorkDepth[3], Yn);
 }
 
-TEST_F(OneFlow, WithoutDischargeTheProfileIsUniform) {
+TEST_F(OneFlow, NoDepthCarriesNoFlowOrALevelChannelsFlow) {
+    // No depth above the solvers' floor carries a flow of none or a negative
+    // one, and a level channel carries nothing at any depth.
+    const std::string NoNormalDepth = std::string(Msg::NormalDepthNotFound) + "1";
     for (const bool SteepSlope : {false, true}) {
         for (const double Q : {0.0, -5.0}) {
             const std::string What =
                 std::string(SteepSlope ? "steep" : "mild") + ", Q = " + std::to_string(Q);
             SteepSlope ? Steep() : Mild();
             W.Project.Discharge[1] = Q;
-            for (const double Tailwater : {-1.0, 0.5, 3.0}) {
-                ASSERT_EQ(Compute(Tailwater), "") << What;
-                ExpectSoundProfile(W, What);
-                ExpectUniform(W, W.Work.Yn >= W.Work.Yc ? MildNormal : SteepNormal, What);
-            }
+            EXPECT_EQ(Compute(0.5), NoNormalDepth) << What;
         }
     }
-}
-
-TEST_F(OneFlow, ZeroSlopeGivesASoundProfile) {
     Mild();
     W.Project.ChannelSlope = 0;
-    for (const double Tailwater : {-1.0, 0.3, 0.9, 1.2, 4.0}) {
-        const std::string What = "tailwater " + std::to_string(Tailwater);
-        ASSERT_EQ(Compute(Tailwater), "") << What;
-        ExpectSoundProfile(W, What);
-        const std::string Label = W.Work.Label;
-        EXPECT_TRUE(Label == "M1" || Label == "M2" || Label == MildNormal || Label == SteepNormal ||
-                    Label == Jump)
-            << What << ": " << Label;
-    }
+    EXPECT_EQ(Compute(0.9), NoNormalDepth);
 }
 
 } // namespace

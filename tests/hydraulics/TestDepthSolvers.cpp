@@ -1,4 +1,6 @@
 #include "hydraulics/DepthSolvers.h"
+#include "hydraulics/Resistance.h"
+#include "hydraulics/SectionGeometry.h"
 #include "model/Workspace.h"
 #include "support/AcceptanceFixtures.h"
 
@@ -181,19 +183,96 @@ TEST(DepthSolvers, UsesTheDischargeOfTheCurrentFlow) {
     EXPECT_NEAR(fluvix::SolveCriticalDepth(W).Depth, 1.790098319011884, FixtureTol);
 }
 
-TEST(DepthSolvers, FlatDifferenceQuotientEndsAtTheStartDepth) {
-    // A level channel carries nothing at any depth, and no discharge makes
-    // 1 - Fr^2 = 1 everywhere: both derivatives vanish on the first step.
-    Workspace Level = Channel(ChannelShape::Rectangular, 10, RoughnessType::Manning, 0.03, 0, 10);
-    const DepthResult Yn = fluvix::SolveNormalDepth(Level);
-    EXPECT_TRUE(Yn.Found);
-    EXPECT_EQ(Yn.Depth, 0.1);
+// The compound rectangle of the floodplain project with a main channel that
+// carries nothing (n = 1e30): below the overbanks, 1.8 and 2 m up, no depth
+// changes the discharge, so Newton meets a flat function from its start.
+Workspace DeadMainChannel(double Q) {
+    Workspace W = Fixture("rect_floodplain_manning");
+    W.Project.MainRough = 1e30;
+    W.Project.LeftElev = 101.8;
+    W.Project.RightElev = 102;
+    W.Project.FlowCount = 1;
+    W.Project.Discharge[1] = Q;
+    W.FlowIndex = 1;
+    return W;
+}
 
+// The discharge the section carries uniformly at depth Y.
+double DischargeAt(Workspace W, double Y) {
+    fluvix::ComputeSectionProps(W, Y);
+    fluvix::SectionDischarge(W);
+    return W.TrialDischarge;
+}
+
+TEST(DepthSolvers, AFlatDischargeHandsOverToTheBisection) {
+    // Newton used to end at its 0.1 m start depth here.
+    struct Case {
+        double Q, Normal;
+    };
+    for (const Case& C : {Case{20, 3.0533599853515634}, Case{45, 3.8340042114257833},
+                          Case{90, 4.957351684570311}}) {
+        Workspace W = DeadMainChannel(C.Q);
+        const DepthResult Yn = fluvix::SolveNormalDepth(W);
+        EXPECT_TRUE(Yn.Found) << C.Q;
+        EXPECT_EQ(Yn.Depth, C.Normal) << C.Q;
+        EXPECT_NEAR(DischargeAt(W, Yn.Depth), C.Q, 0.01 * C.Q) << C.Q;
+    }
+    // No discharge makes 1 - Fr^2 = 1 everywhere: the critical depth of no
+    // flow lies below the lowest bracket of the bisection.
     Workspace Still =
         Channel(ChannelShape::Rectangular, 10, RoughnessType::Manning, 0.03, 0.001, 0);
     const DepthResult Yc = fluvix::SolveCriticalDepth(Still);
     EXPECT_TRUE(Yc.Found);
-    EXPECT_EQ(Yc.Depth, 0.1);
+    EXPECT_EQ(Yc.Depth, 0.0010966796875);
+}
+
+TEST(DepthSolvers, ADepthThatDoesNotCarryTheFlowIsNoAnswer) {
+    struct Case {
+        std::string Name;
+        Workspace W;
+        std::function<DepthResult(Workspace&)> Solve;
+    };
+    // Bank stations both at 70 m: the ground is all main channel of no width
+    // until the water tops the bank point at 204.6 m, where the discharge
+    // leaps from 0 to 134 cms; the bisection closes in on the leap.
+    Workspace EqualBanks = Fixture("user_natural_reach");
+    EqualBanks.Project.LeftBankSta = EqualBanks.Project.RightBankSta = 70;
+    EqualBanks.Project.FlowCount = 1;
+    EqualBanks.Project.Discharge[1] = 40;
+    EqualBanks.FlowIndex = 1;
+    std::vector<Case> Cases = {
+        // A level channel carries nothing at any depth: Newton used to give 0.1 m.
+        {"normal depth, level channel",
+         Channel(ChannelShape::Rectangular, 10, RoughnessType::Manning, 0.03, 0, 10),
+         fluvix::SolveNormalDepth},
+        {"normal depth, equal bank stations", EqualBanks, fluvix::SolveNormalDepth},
+        // 1e-8 cms stops Newton near 2 mm, far above the root.
+        {"normal depth, Newton far from a tiny root",
+         [] {
+             Workspace W = Fixture("user_natural_reach");
+             W.Project.FlowCount = 1;
+             W.Project.Discharge[1] = 1e-8;
+             W.FlowIndex = 1;
+             return W;
+         }(),
+         fluvix::SolveNormalDepth},
+    };
+    for (Case& C : Cases) {
+        const DepthResult R = C.Solve(C.W);
+        EXPECT_FALSE(R.Found) << C.Name;
+    }
+}
+
+TEST(DepthSolvers, NewtonsAnswerWithinAMillimetreOfTheRootStands) {
+    // A 5 mm root: Newton stops within its millimetre, where the discharge
+    // is more than 1 % from the flow, and its answer is kept as it was.
+    const double Q = (1 / 0.03) * (10 * 0.005) *
+                     std::pow(10 * 0.005 / (10 + 2 * 0.005), ManningPower) * std::sqrt(0.001);
+    Workspace W = Channel(ChannelShape::Rectangular, 10, RoughnessType::Manning, 0.03, 0.001, Q);
+    const DepthResult Yn = fluvix::SolveNormalDepth(W);
+    EXPECT_TRUE(Yn.Found);
+    EXPECT_LT(std::fabs(Yn.Depth - 0.005), NewtonTol);
+    EXPECT_GT(std::fabs(DischargeAt(W, Yn.Depth) - Q), 0.01 * Q);
 }
 
 TEST(CriticalDepth, StopsAtItsLowerLimit) {
