@@ -1,6 +1,7 @@
 #include "cli/TextReport.h"
 
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 
 #include <string_view>
@@ -23,7 +24,8 @@ void Cell(std::string& Out, double Value) {
 
 void AppendRating(std::string& Out, const Workspace& W) {
     const double Datum = DatumElev(W.Project);
-    Out += "Rating table (elevations above datum " + FormatFixed(Datum, 3) + " m)\n";
+    Out += "Rating table (elevations above datum " + FormatFixed(Datum, 3) +
+           InUnits(" m)\n", W.Project.Units);
     const char* Heads[] = {"Depth",  "WS Elev", "Main A",  "Main P",  "Main T",  "Left A",
                            "Left P", "Left T",  "Right A", "Right P", "Right T", "Left V",
                            "Main V", "Right V", "Left Q",  "Main Q",  "Right Q", "Total Q"};
@@ -47,12 +49,13 @@ void AppendRating(std::string& Out, const Workspace& W) {
 void AppendProfiles(std::string& Out, const Workspace& W) {
     const ProjectData& Project = W.Project;
     const ProfileSet& Profiles = W.Profiles;
+    const auto Units = [&](const char* Text) { return InUnits(Text, Project.Units); };
     for (int F = 1; F <= Project.FlowCount; ++F) {
         Out += "\nFlow " + std::to_string(F) + ": Q = " + FormatFixed(Project.Discharge[F], 3) +
-               " cms, tailwater elevation " + FormatFixed(Project.TailwaterElev[F], 3) + " m\n" +
-               "  Profile type:   " + Profiles.ProfileType[F] + '\n' +
-               "  Normal depth:   " + FormatFixed(Profiles.NormalDepth[F], 3) + " m\n" +
-               "  Critical depth: " + FormatFixed(Profiles.CriticalDepth[F], 3) + " m\n";
+               Units(" cms, tailwater elevation ") + FormatFixed(Project.TailwaterElev[F], 3) +
+               Units(" m\n") + "  Profile type:   " + Profiles.ProfileType[F] + '\n' +
+               "  Normal depth:   " + FormatFixed(Profiles.NormalDepth[F], 3) + Units(" m\n") +
+               "  Critical depth: " + FormatFixed(Profiles.CriticalDepth[F], 3) + Units(" m\n");
         Cell(Out, "Station");
         Cell(Out, "WS Elev");
         Out += '\n';
@@ -73,7 +76,8 @@ std::string TextReport(const Workspace& W) {
     Out += Project.Description + '\n' + "Shape: " + Project.ShapeName +
            "   Channel slope: " + FormatFixed(Project.ChannelSlope, 6) +
            "   Maximum depth: " + FormatFixed(Project.MaxDepth, 3) +
-           " m   Depth increment: " + FormatFixed(Project.DepthInc, 3) + " m\n\n";
+           InUnits(" m   Depth increment: ", Project.Units) + FormatFixed(Project.DepthInc, 3) +
+           InUnits(" m\n\n", Project.Units);
     AppendRating(Out, W);
     if (Project.FlowCount < 1) {
         Out += "\nNo flows: no profiles computed.\n";

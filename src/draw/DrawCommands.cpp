@@ -1,6 +1,7 @@
 #include "draw/DrawCommands.h"
 
 #include "cli/CalculatedProject.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "platform/qt/OffscreenGui.h"
@@ -45,7 +46,7 @@ std::string PickDischarge(Workspace& W, double Q) {
     SetRatingAxes(Plot, W.Rating);
     const std::string OffAxis = "discharge " + Number(Q) +
                                 " is not on the rating plot (above 0, up to " +
-                                Number(Plot.QAxisMax) + " cms)";
+                                Number(Plot.QAxisMax) + InUnits(" cms)", W.Project.Units);
     if (!(Q > 0 && Q <= Plot.QAxisMax)) {
         return OffAxis;
     }

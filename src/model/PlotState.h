@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SectionOutline.h"
+#include "model/Units.h"
 
 #include <cstdint>
 
@@ -31,6 +32,9 @@ struct PlotState {
     double TableTopQ = 0;
     // The points the cross-section plot draws, chosen when it is opened.
     SectionOutline Outline;
+    // The units of the project last drawn or opened, which the plots' texts
+    // and read-outs name.
+    UnitSystem Units = UnitSystem::SI;
 };
 
 } // namespace fluvix

@@ -49,6 +49,25 @@ const char* UnitLabel(Quantity Kind, UnitSystem System) {
     return "";
 }
 
+std::string CsvColumnName(const char* Name, Quantity Kind, UnitSystem System) {
+    if (System == UnitSystem::SI) {
+        return Name;
+    }
+    switch (Kind) {
+    case Quantity::Length:
+        return std::string(Name) + "_ft";
+    case Quantity::Area:
+        return std::string(Name) + "_sqft";
+    case Quantity::Velocity:
+        return std::string(Name) + "_fps";
+    case Quantity::Discharge:
+        return std::string(Name) + "_cfs";
+    case Quantity::Slope:
+        return std::string(Name) + "_ftft";
+    }
+    return Name;
+}
+
 const char* UnitSystemName(UnitSystem System) {
     return System == UnitSystem::US ? "US" : "SI";
 }
@@ -65,6 +84,52 @@ std::optional<UnitSystem> UnitSystemNamed(std::string_view Name) {
         return UnitSystem::US;
     }
     return std::nullopt;
+}
+
+} // namespace fluvix
+
+namespace fluvix {
+namespace {
+
+bool IsWordChar(char C) {
+    return std::isalnum(static_cast<unsigned char>(C)) != 0;
+}
+
+// The SI units of the labels, longest first, and what a US label writes.
+struct UnitWord {
+    std::string_view SI, US;
+};
+constexpr UnitWord UnitWords[] = {{"sq. m", "sq. ft"}, {"sq.m", "sq.ft"}, {"m/s", "ft/s"},
+                                  {"m/m", "ft/ft"},    {"cms", "cfs"},    {"m", "ft"}};
+
+} // namespace
+
+std::string InUnits(std::string_view Label, UnitSystem System) {
+    if (System == UnitSystem::SI) {
+        return std::string(Label);
+    }
+    std::string Out;
+    std::size_t I = 0;
+    while (I < Label.size()) {
+        const UnitWord* Found = nullptr;
+        if (I == 0 || !IsWordChar(Label[I - 1])) {
+            for (const UnitWord& Word : UnitWords) {
+                const std::size_t End = I + Word.SI.size();
+                if (Label.substr(I, Word.SI.size()) == Word.SI &&
+                    (End == Label.size() || !IsWordChar(Label[End]))) {
+                    Found = &Word;
+                    break;
+                }
+            }
+        }
+        if (Found != nullptr) {
+            Out += Found->US;
+            I += Found->SI.size();
+        } else {
+            Out += Label[I++];
+        }
+    }
+    return Out;
 }
 
 } // namespace fluvix

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace fluvix {
@@ -27,10 +28,24 @@ double FromSI(Quantity Kind, double Value, UnitSystem System);
 // "m/m"; "ft", "sq.ft", "ft/s", "cfs", "ft/ft".
 const char* UnitLabel(Quantity Kind, UnitSystem System);
 
+// The unit as a CSV column name of a US project ends in it ("Depth_ft"):
+// "ft", "sqft", "fps", "cfs", "ftft"; the SI names carry none, as ever.
+std::string CsvColumnName(const char* Name, Quantity Kind, UnitSystem System);
+
 // "SI" or "US", as the project file, the batch tool and the report name it.
 const char* UnitSystemName(UnitSystem System);
 
 // The system that Name names ("SI", "US", in any case), if any.
 std::optional<UnitSystem> UnitSystemNamed(std::string_view Name);
+
+} // namespace fluvix
+
+namespace fluvix {
+
+// A label written in SI with each of its units in System's: "Elev. (m)" is
+// "Elev. (ft)", and "sq.m", "sq. m", "m/s", "m/m" and "cms" become "sq.ft",
+// "sq. ft", "ft/s", "ft/ft" and "cfs". A unit is a word of its own, so the
+// other words are left alone; an SI label comes back as it is.
+std::string InUnits(std::string_view Label, UnitSystem System);
 
 } // namespace fluvix

@@ -21,6 +21,7 @@ bool SectionGeometryReady(const ProjectData& Project, const AppState& App) {
 
 bool OpenSectionFromProject(PlotState& Plot, AppState& App, const ProjectData& Project) {
     App.XSPlotSource = SectionSource::Project;
+    Plot.Units = Project.Units;
     if (!SectionGeometryReady(Project, App)) {
         return false;
     }
@@ -31,6 +32,7 @@ bool OpenSectionFromProject(PlotState& Plot, AppState& App, const ProjectData& P
 bool RatingReadout(PlotState& Plot, AppState& App, const RatingTable& Rating,
                    const ProjectData& Project, double X) {
     App.XSPlotSource = SectionSource::RatingClick;
+    Plot.Units = Project.Units;
     Plot.SectionRaise = 0;
     const double Q = XToQ(Plot, X);
     if (!(Q > 0)) {
@@ -49,6 +51,7 @@ bool RatingReadout(PlotState& Plot, AppState& App, const RatingTable& Rating,
 bool ProfileReadout(PlotState& Plot, AppState& App, const ProfileSet& Profiles,
                     const ProjectData& Project, double X) {
     App.XSPlotSource = SectionSource::ProfileClick;
+    Plot.Units = Project.Units;
     const double Station = XToStation(Plot, X);
     if (!(Station > 0)) {
         return false;

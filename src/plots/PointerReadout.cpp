@@ -8,12 +8,12 @@
 namespace fluvix {
 namespace {
 
-std::string PairText(const std::string& First, const char* Name, double Elev) {
-    return First + "   " + Name + " = " + FormatFixed(Elev, 2) + " m";
+std::string PairText(const std::string& First, const char* Name, double Elev, UnitSystem Units) {
+    return First + "   " + Name + " = " + FormatFixed(Elev, 2) + InUnits(" m", Units);
 }
 
-std::string StationText(double Station) {
-    return "STA = " + FormatFixed(Station, 1) + " m";
+std::string StationText(double Station, UnitSystem Units) {
+    return "STA = " + FormatFixed(Station, 1) + InUnits(" m", Units);
 }
 
 } // namespace
@@ -24,13 +24,13 @@ std::string RatingPointerText(const PlotState& Plot, const RatingTable& Rating,
     if (!(Q > 0) || Rating.RowCount < 2) {
         return {};
     }
-    const std::string QText = "Q = " + FormatFixed(Q, 2) + " cms";
+    const std::string QText = "Q = " + FormatFixed(Q, 2) + InUnits(" cms", Project.Units);
     const RatingRow& Top = Rating.Rows[Rating.RowCount];
     if (Q > Top.TotalQ) {
         return QText + "   above the table " +
-               RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(Project));
+               RatingTableTopText(Top.TotalQ, Top.Depth + DatumElev(Project), Project.Units);
     }
-    return PairText(QText, "WS Elev", DepthAtQ(Rating, Q) + DatumElev(Project));
+    return PairText(QText, "WS Elev", DepthAtQ(Rating, Q) + DatumElev(Project), Project.Units);
 }
 
 std::string ProfilePointerText(const PlotState& Plot, const ProfileSet& Profiles, std::int16_t Flow,
@@ -39,7 +39,8 @@ std::string ProfilePointerText(const PlotState& Plot, const ProfileSet& Profiles
     if (!(Station > 0)) {
         return {};
     }
-    return PairText(StationText(Station), "WS Elev", WSElevAtStation(Profiles, Flow, Station));
+    return PairText(StationText(Station, Plot.Units), "WS Elev",
+                    WSElevAtStation(Profiles, Flow, Station), Plot.Units);
 }
 
 std::string SectionPointerText(const PlotState& Plot, double Raise, double X) {
@@ -59,7 +60,7 @@ std::string SectionPointerText(const PlotState& Plot, double Raise, double X) {
         if (A < B && Station >= A && Station <= B) {
             const double Bed =
                 O.Elevation[I] + (Station - A) / (B - A) * (O.Elevation[I + 1] - O.Elevation[I]);
-            return PairText(StationText(Station), "Bed Elev", Bed + Raise);
+            return PairText(StationText(Station, Plot.Units), "Bed Elev", Bed + Raise, Plot.Units);
         }
     }
     return {};

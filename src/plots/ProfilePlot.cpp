@@ -64,6 +64,7 @@ void DrawProfilePlot(DrawSurface& S, PlotState& Plot, const ProfileSet& Profiles
         return;
     }
     Plot.DrawnFlow = Flow;
+    Plot.Units = Project.Units;
     SetProfileAxes(Plot, Profiles, Project, Flow);
     const double Length = Plot.ProfileLength;
     const double Rise = Length * Project.ChannelSlope;
@@ -114,8 +115,9 @@ void DrawProfilePlot(DrawSurface& S, PlotState& Plot, const ProfileSet& Profiles
     S.SetForeColour(PaletteColour::Foreground);
     const std::string Title = "Flow Description : " + Profiles.ProfileType[Flow];
     PrintAt(S, 50, 50, Title);
-    PrintAt(S, 50 + S.TextWidth(Title + "    "), 50, DischargeNote(Project.Discharge[Flow]));
-    DrawElevationStationTitles(S);
+    PrintAt(S, 50 + S.TextWidth(Title + "    "), 50,
+            DischargeNote(Project.Discharge[Flow], Project.Units));
+    DrawElevationStationTitles(S, Project.Units);
 }
 
 double WSElevAtStation(const ProfileSet& Profiles, std::int16_t Flow, double Station) {

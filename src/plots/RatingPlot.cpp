@@ -45,17 +45,18 @@ void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& R
     }
 }
 
-void DrawRatingTitles(DrawSurface& S) {
+void DrawRatingTitles(DrawSurface& S, UnitSystem Units) {
     const auto Centred = [&S](double X, double Y, const std::string& Text) {
         PrintAt(S, X - S.TextWidth(Text) / 2, Y - S.TextHeight(Text) / 2, Text);
     };
-    Centred(100, 450, "Elevation (m)");
-    Centred(500, 940, "Discharge (cms)");
+    Centred(100, 450, InUnits("Elevation (m)", Units));
+    Centred(500, 940, InUnits("Discharge (cms)", Units));
 }
 
 void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& Rating,
                     const ProjectData& Project) {
     SetRatingAxes(Plot, Rating);
+    Plot.Units = Project.Units;
     S.Clear();
     S.SetLineStyle(LineStyle::Solid);
     S.SetForeColour(PaletteColour::Black);
@@ -67,7 +68,7 @@ void DrawRatingPlot(DrawSurface& S, PlotState& Plot, const RatingTable& Rating,
         DrawRatingCurve(S, Plot, Rating);
     }
     S.SetForeColour(PaletteColour::Black);
-    DrawRatingTitles(S);
+    DrawRatingTitles(S, Project.Units);
 }
 
 double DepthAtQ(const RatingTable& Rating, double Q) {
@@ -87,8 +88,9 @@ double DepthAtQ(const RatingTable& Rating, double Q) {
     return Last;
 }
 
-std::string RatingTableTopText(double TopQ, double TopWSElev) {
-    return "(" + FormatFixed(TopQ, 1) + " cms at " + FormatFixed(TopWSElev, 2) + " m)";
+std::string RatingTableTopText(double TopQ, double TopWSElev, UnitSystem Units) {
+    return "(" + FormatFixed(TopQ, 1) + InUnits(" cms at ", Units) + FormatFixed(TopWSElev, 2) +
+           InUnits(" m)", Units);
 }
 
 } // namespace fluvix

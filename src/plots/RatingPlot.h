@@ -3,6 +3,7 @@
 #include "model/PlotState.h"
 #include "model/ProjectData.h"
 #include "model/RatingTable.h"
+#include "model/Units.h"
 #include "platform/DrawSurface.h"
 
 #include <string>
@@ -24,7 +25,7 @@ void DrawRatingAxes(DrawSurface& S, const PlotState& Plot, double DatumElev, int
 void DrawRatingCurve(DrawSurface& S, const PlotState& Plot, const RatingTable& Rating);
 
 // "Elevation (m)" centred on (100, 450) and "Discharge (cms)" on (500, 940).
-void DrawRatingTitles(DrawSurface& S);
+void DrawRatingTitles(DrawSurface& S, UnitSystem Units);
 
 // Depth at discharge Q, interpolated in R; the last depth for a discharge
 // above the table or an interpolated depth of exactly 0.
@@ -32,6 +33,6 @@ double DepthAtQ(const RatingTable& Rating, double Q);
 
 // "(69.7 cms at 53.50 m)": the top of a rating table, its last discharge
 // ("0.0") and that discharge's water surface ("0.00").
-std::string RatingTableTopText(double TopQ, double TopWSElev);
+std::string RatingTableTopText(double TopQ, double TopWSElev, UnitSystem Units);
 
 } // namespace fluvix

@@ -95,7 +95,7 @@ void DrawSectionWithWater(DrawSurface& S, PlotState& Plot, const AppState& App) 
 
 std::string AboveTableLabel(const PlotState& Plot) {
     return "Q: " + FormatFixed(Plot.ReadoutQ, 1) + " is above the table " +
-           RatingTableTopText(Plot.TableTopQ, Plot.ReadoutWSElev);
+           RatingTableTopText(Plot.TableTopQ, Plot.ReadoutWSElev, Plot.Units);
 }
 
 void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& App) {
@@ -104,7 +104,7 @@ void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& App) {
     } else {
         DrawSectionWithWater(S, Plot, App);
     }
-    DrawElevationStationTitles(S);
+    DrawElevationStationTitles(S, Plot.Units);
 }
 
 bool FindWaterEdges(PlotState& Plot) {

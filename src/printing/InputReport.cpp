@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/Units.h"
 #include "platform/DrawSurface.h"
 #include "plots/PlotText.h"
 #include "printing/PageHeader.h"
@@ -33,22 +34,30 @@ const char* RoughnessTitle(RoughnessType Type) {
 }
 
 void PrintGeneralRows(DrawSurface& Page, const ProjectData& Project) {
-    PrintRow(Page, 145, "Channel Slope (m/m) :", FormatFixed(Project.ChannelSlope, 6));
+    PrintRow(Page, 145, InUnits("Channel Slope (m/m) :", Project.Units),
+             FormatFixed(Project.ChannelSlope, 6));
     PrintRow(Page, 170, "Channel Type :", Project.ShapeName);
-    PrintRow(Page, 195, "Max. Depth (m) :", FormatFixed(Project.MaxDepth, 2));
+    PrintRow(Page, 195, InUnits("Max. Depth (m) :", Project.Units),
+             FormatFixed(Project.MaxDepth, 2));
     PrintRow(Page, 220, "Depth Inc. :", FormatFixed(Project.DepthInc, 2));
     PrintRow(Page, 245, "Roughness Type :", RoughnessTitle(Project.RoughType));
 }
 
 void PrintCompoundRows(DrawSurface& Page, const ProjectData& Project) {
-    PrintRow(Page, 270, "Left Width (m) :", FormatFixed(Project.LeftWidth, 2));
-    PrintRow(Page, 295, "Left Elev. (m) :", FormatFixed(Project.LeftElev, 3));
+    PrintRow(Page, 270, InUnits("Left Width (m) :", Project.Units),
+             FormatFixed(Project.LeftWidth, 2));
+    PrintRow(Page, 295, InUnits("Left Elev. (m) :", Project.Units),
+             FormatFixed(Project.LeftElev, 3));
     PrintRow(Page, 320, "Left Rough  :", FormatFixed(Project.LeftRough, 3));
-    PrintRow(Page, 345, "Main Width (m) :", FormatFixed(Project.MainWidth, 2));
-    PrintRow(Page, 370, "Main Elev. (m) :", FormatFixed(Project.MainElev, 3));
+    PrintRow(Page, 345, InUnits("Main Width (m) :", Project.Units),
+             FormatFixed(Project.MainWidth, 2));
+    PrintRow(Page, 370, InUnits("Main Elev. (m) :", Project.Units),
+             FormatFixed(Project.MainElev, 3));
     PrintRow(Page, 395, "Main Rough  :", FormatFixed(Project.MainRough, 3));
-    PrintRow(Page, 420, "Right Width (m) :", FormatFixed(Project.RightWidth, 2));
-    PrintRow(Page, 445, "Right Elev. (m) :", FormatFixed(Project.RightElev, 3));
+    PrintRow(Page, 420, InUnits("Right Width (m) :", Project.Units),
+             FormatFixed(Project.RightWidth, 2));
+    PrintRow(Page, 445, InUnits("Right Elev. (m) :", Project.Units),
+             FormatFixed(Project.RightElev, 3));
     PrintRow(Page, 470, "Right Rough  :", FormatFixed(Project.RightRough, 3));
     if (Project.Shape == ChannelShape::Trapezoidal) {
         PrintRow(Page, 495, "Left Sideslope :", FormatFixed(Project.LeftSideSlope, 3));
@@ -67,8 +76,8 @@ void PrintUserRows(DrawSurface& Page, const ProjectData& Project) {
 
 void PrintFlows(DrawSurface& Page, const ProjectData& Project) {
     PrintAt(Page, 550, 145, "No.");
-    PrintAt(Page, 625, 145, "Q (cms)");
-    PrintAt(Page, 775, 145, "TW  El. (m)");
+    PrintAt(Page, 625, 145, InUnits("Q (cms)", Project.Units));
+    PrintAt(Page, 775, 145, InUnits("TW  El. (m)", Project.Units));
     for (int I = 1; I <= Project.FlowCount; ++I) {
         const double Y = 145 + 25 * I;
         // A number printed as a number keeps a blank where its sign would be.

@@ -1,6 +1,7 @@
 #include "printing/ProfilePlotPrint.h"
 
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "plots/PlotAxes.h"
@@ -97,7 +98,7 @@ void PrintProfilePlot(DrawSurface& Page, const Workspace& W, std::int16_t Flow, 
     }
     PrintAt(Page, 50, Offset + 100,
             "Flow Description for Q = " + FormatFixed(W.Project.Discharge[Flow], 1) +
-                " (cms) : " + W.Profiles.ProfileType[Flow]);
+                InUnits(" (cms) : ", W.Project.Units) + W.Profiles.ProfileType[Flow]);
 }
 
 } // namespace fluvix

@@ -28,7 +28,7 @@ void PrintRatingPlot(DrawSurface& Page, const Workspace& W, const PrintDate& Tod
     }
 
     Page.SetFont("Arial", 10, true);
-    DrawRatingTitles(Page);
+    DrawRatingTitles(Page, W.Project.Units);
 }
 
 } // namespace fluvix

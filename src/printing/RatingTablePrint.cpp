@@ -2,6 +2,7 @@
 
 #include "calculation/Calculation.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "plots/PlotText.h"
@@ -37,7 +38,7 @@ void PrintInColumn(DrawSurface& Page, int Column, double Y, const std::string& T
     PrintCentredIn(Page, TableLeft + ColumnWidth * Column, ColumnWidth, Y, Text);
 }
 
-void PrintHeadings(DrawSurface& Page) {
+void PrintHeadings(DrawSurface& Page, UnitSystem Units) {
     Page.SetFont("Arial", 8, true);
     PrintInColumn(Page, 2, 120, "Left");
     PrintInColumn(Page, 5, 120, "Main");
@@ -47,7 +48,7 @@ void PrintHeadings(DrawSurface& Page) {
                                                   "A (sq.m)",  "V (m/s)",  "Q (cms)", "A (sq.m)",
                                                   "V (m/s)",   "Q (cms)",  "Q (cms)"};
     for (int C = 0; C < 11; ++C) {
-        PrintInColumn(Page, C, 135, Headings[static_cast<std::size_t>(C)]);
+        PrintInColumn(Page, C, 135, InUnits(Headings[static_cast<std::size_t>(C)], Units));
     }
 }
 
@@ -88,7 +89,7 @@ void PrintRatingTable(DrawSurface& Page, Workspace& W, const PrintDate& Today) {
     PrintAt(Page, 500 - Page.TextWidth(Title) / 2, 80, Title);
 
     PrepareRatingTableRows(W);
-    PrintHeadings(Page);
+    PrintHeadings(Page, W.Project.Units);
     PrintRows(Page, W.Rating, DatumElev(W.Project));
     DrawFrame(Page, W.Rating.RowCount);
 }

@@ -1,6 +1,7 @@
 #include "printing/ResultsPrint.h"
 
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 #include "platform/DrawSurface.h"
 #include "plots/PlotText.h"
@@ -32,10 +33,10 @@ void PrintResultsTable(DrawSurface& Page, const Workspace& W) {
     const ProfileSet& Profiles = W.Profiles;
     const std::string Heading = "Results :";
     PrintAt(Page, 500 - Page.TextWidth(Heading) / 2, 80, Heading);
-    PrintCentredIn(Page, LabelLeft, LabelWidth, 120, "Q (cms)");
-    PrintCentredIn(Page, LabelLeft, LabelWidth, 145, "TW El. (m)");
-    PrintCentredIn(Page, LabelLeft, LabelWidth, 170, "Normal Depth (m)");
-    PrintCentredIn(Page, LabelLeft, LabelWidth, 195, "Critical Depth (m)");
+    PrintCentredIn(Page, LabelLeft, LabelWidth, 120, InUnits("Q (cms)", Project.Units));
+    PrintCentredIn(Page, LabelLeft, LabelWidth, 145, InUnits("TW El. (m)", Project.Units));
+    PrintCentredIn(Page, LabelLeft, LabelWidth, 170, InUnits("Normal Depth (m)", Project.Units));
+    PrintCentredIn(Page, LabelLeft, LabelWidth, 195, InUnits("Critical Depth (m)", Project.Units));
 
     Page.SetLineWidth(5);
     const double Right = FlowLeft + FlowWidth * Project.FlowCount;
@@ -77,8 +78,10 @@ void PrintProfilesTable(DrawSurface& Page, const Workspace& W) {
     }
     Page.SetFont("Arial", 8, true);
     for (int I = 1; I <= Project.FlowCount; ++I) {
-        PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 2), HalfWidth, 335, "X (m)");
-        PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 1), HalfWidth, 335, "El. (m)");
+        PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 2), HalfWidth, 335,
+                       InUnits("X (m)", Project.Units));
+        PrintCentredIn(Page, ProfilesLeft + HalfWidth * (2 * I - 1), HalfWidth, 335,
+                       InUnits("El. (m)", Project.Units));
         const double X = ProfilesLeft + 2 * HalfWidth * I;
         LineBlack(Page, X, ProfilesTop, X, Bottom);
     }

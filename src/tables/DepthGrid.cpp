@@ -36,12 +36,12 @@ void SetDepthGridColumns(GridControl& Grid, int ColWidth) {
 }
 
 void WriteDepthGridHeadings(GridControl& Grid, std::span<const char* const> Groups,
-                            std::span<const char* const> Units) {
+                            std::span<const char* const> Units, UnitSystem System) {
     for (std::size_t Col = 0; Col < Groups.size(); ++Col) {
         WriteCell(Grid, 0, static_cast<int>(Col), Groups[Col]);
     }
     for (std::size_t Col = 0; Col < Units.size(); ++Col) {
-        WriteCell(Grid, 1, static_cast<int>(Col), Units[Col]);
+        WriteCell(Grid, 1, static_cast<int>(Col), InUnits(Units[Col], System));
     }
 }
 

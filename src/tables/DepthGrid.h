@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <span>
 
 namespace fluvix {
@@ -15,8 +17,9 @@ void SizeDepthGrid(GridControl& Grid, int Cols, int TableRows);
 // Gives every column ColWidth twips and centres values and headings.
 void SetDepthGridColumns(GridControl& Grid, int ColWidth);
 // Writes the two heading rows.
+// The unit headings are written in SI and shown in the units of System.
 void WriteDepthGridHeadings(GridControl& Grid, std::span<const char* const> Groups,
-                            std::span<const char* const> Units);
+                            std::span<const char* const> Units, UnitSystem System);
 // Writes the values of table row TableRow into grid row TableRow + 1.
 void WriteDepthGridRow(GridControl& Grid, int TableRow, std::span<const double> Values);
 

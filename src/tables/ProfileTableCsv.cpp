@@ -8,9 +8,13 @@ namespace fluvix {
 
 std::string ProfileTableCsv(const ProjectData& Project, const ProfileSet& Profiles) {
     CsvWriter Csv;
-    for (const char* Name : {"Flow", "Discharge", "TailwaterElev", "ProfileType", "NormalDepth",
-                             "CriticalDepth", "ProfileSta", "ProfileWSElev"}) {
-        Csv.Text(Name);
+    const UnitSystem Units = Project.Units;
+    Csv.Text("Flow");
+    Csv.Text(CsvColumnName("Discharge", Quantity::Discharge, Units));
+    Csv.Text(CsvColumnName("TailwaterElev", Quantity::Length, Units));
+    Csv.Text("ProfileType");
+    for (const char* Name : {"NormalDepth", "CriticalDepth", "ProfileSta", "ProfileWSElev"}) {
+        Csv.Text(CsvColumnName(Name, Quantity::Length, Units));
     }
     Csv.EndRow();
     for (int F = 1; F <= Project.FlowCount; ++F) {

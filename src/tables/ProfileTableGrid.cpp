@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/ProfileSet.h"
 #include "model/ProjectData.h"
+#include "model/Units.h"
 #include "platform/GridControl.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void FillResultsGrid(const ProjectData& Project, const ProfileSet& Profiles, Gri
     }
 
     for (int Row = 0; Row < ResultRows; ++Row) {
-        WriteCell(Grid, Row, 0, ResultNames[Row]);
+        WriteCell(Grid, Row, 0, InUnits(ResultNames[Row], Project.Units));
     }
     for (int I = 1; I <= Flows; ++I) {
         WriteCell(Grid, 0, I, PlainNumberText(Project.Discharge[I]));
@@ -109,9 +110,10 @@ void FillProfileGrid(const ProjectData& Project, const ProfileSet& Profiles, Gri
         const int Sta = 2 * I - 2;
         const int Elev = 2 * I - 1;
         WriteCell(Grid, 0, Sta, "Q = ");
-        WriteCell(Grid, 0, Elev, FormatFixed(Project.Discharge[I], 2) + " cms");
-        WriteCell(Grid, 1, Sta, "X(m)");
-        WriteCell(Grid, 1, Elev, "El.(m)");
+        WriteCell(Grid, 0, Elev,
+                  FormatFixed(Project.Discharge[I], 2) + InUnits(" cms", Project.Units));
+        WriteCell(Grid, 1, Sta, InUnits("X(m)", Project.Units));
+        WriteCell(Grid, 1, Elev, InUnits("El.(m)", Project.Units));
         const int Points = std::clamp<int>(Profiles.ProfilePoints[I], 0, MaxProfilePoints);
         for (int P = 1; P <= Points; ++P) {
             WriteCell(Grid, P + 1, Sta, FormatFixed(Profiles.ProfileSta(P, I), 3));

@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "model/ProfileSet.h"
 #include "model/ProjectData.h"
+#include "model/Units.h"
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ namespace {
 
 // A results line: its name, then each flow's value followed by the flow's two tabs.
 template <typename ValueOf>
-void AppendResultLine(std::string& Text, const char* Name, int Flows, int Decimals, ValueOf Value) {
+void AppendResultLine(std::string& Text, const std::string& Name, int Flows, int Decimals,
+                      ValueOf Value) {
     Text += Name;
     Text += '\t';
     for (int I = 1; I <= Flows; ++I) {
@@ -26,19 +28,21 @@ void AppendResultLine(std::string& Text, const char* Name, int Flows, int Decima
 std::string CopyProfileTable(const ProjectData& Project, const ProfileSet& Profiles) {
     const int Flows = Project.FlowCount;
     std::string Text;
-    AppendResultLine(Text, "Q(cms)", Flows, 2, [&](int I) { return Project.Discharge[I]; });
-    AppendResultLine(Text, "TW Elevation (m)", Flows, 3,
+    const UnitSystem Units = Project.Units;
+    AppendResultLine(Text, InUnits("Q(cms)", Units), Flows, 2,
+                     [&](int I) { return Project.Discharge[I]; });
+    AppendResultLine(Text, InUnits("TW Elevation (m)", Units), Flows, 3,
                      [&](int I) { return Project.TailwaterElev[I]; });
-    AppendResultLine(Text, "Normal Depth (m)", Flows, 3,
+    AppendResultLine(Text, InUnits("Normal Depth (m)", Units), Flows, 3,
                      [&](int I) { return Profiles.NormalDepth[I]; });
-    AppendResultLine(Text, "Critical Depth (m)", Flows, 3,
+    AppendResultLine(Text, InUnits("Critical Depth (m)", Units), Flows, 3,
                      [&](int I) { return Profiles.CriticalDepth[I]; });
     Text += '\r';
 
     Text += '\t';
     int Longest = 0;
     for (int I = 1; I <= Flows; ++I) {
-        Text += "Sta.(m)\tElev. (m)\t";
+        Text += InUnits("Sta.(m)\tElev. (m)\t", Units);
         Longest = std::max<int>(Longest, Profiles.ProfilePoints[I]);
     }
     Text += '\r';

@@ -1,19 +1,26 @@
 #include "tables/RatingTableCsv.h"
 
-#include "model/RatingTable.h"
 #include "model/ProjectData.h"
+#include "model/RatingTable.h"
 #include "tables/CsvWriter.h"
 
 namespace fluvix {
 
 std::string RatingTableCsv(const ProjectData& Project, const RatingTable& Table) {
     CsvWriter Csv;
-    for (const char* Name :
-         {"Depth", "WSElev", "LeftArea", "LeftPerim", "LeftTop", "LeftVel", "LeftQ", "MainArea",
-          "MainPerim", "MainTop", "MainVel", "MainQ", "RightArea", "RightPerim", "RightTop",
-          "RightVel", "RightQ", "TotalQ"}) {
-        Csv.Text(Name);
+    Csv.Text(CsvColumnName("Depth", Quantity::Length, Project.Units));
+    Csv.Text(CsvColumnName("WSElev", Quantity::Length, Project.Units));
+    for (const char* Part : {"Left", "Main", "Right"}) {
+        const auto Column = [&](const char* Name, Quantity Kind) {
+            Csv.Text(CsvColumnName((std::string(Part) + Name).c_str(), Kind, Project.Units));
+        };
+        Column("Area", Quantity::Area);
+        Column("Perim", Quantity::Length);
+        Column("Top", Quantity::Length);
+        Column("Vel", Quantity::Velocity);
+        Column("Q", Quantity::Discharge);
     }
+    Csv.Text(CsvColumnName("TotalQ", Quantity::Discharge, Project.Units));
     Csv.EndRow();
     const double Datum = DatumElev(Project);
     for (int R = 1; R <= Table.RowCount; ++R) {

@@ -3,15 +3,17 @@
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
 #include "model/RatingTable.h"
+#include "model/Units.h"
 
 namespace fluvix {
 
 std::string CopyRatingTable(const ProjectData& Project, const RatingTable& Table) {
     std::string Text = "\t\tLeft\t\t\tMain\t\t\tRight\t\tTotal\r"
                        "Elevation\tArea\tVelocity\tDischarge\tArea\tVelocity\tDischarge"
-                       "\tArea\tVelocity\tDischarge\tDischarge\r"
-                       "(m)\t(sq. m)\t(m/s)\t(cms)\t(sq. m)\t(m/s)\t(cms)"
-                       "\t(sq. m)\t(m/s)\t(cms)\t(cms)\r";
+                       "\tArea\tVelocity\tDischarge\tDischarge\r";
+    Text += InUnits("(m)\t(sq. m)\t(m/s)\t(cms)\t(sq. m)\t(m/s)\t(cms)"
+                    "\t(sq. m)\t(m/s)\t(cms)\t(cms)\r",
+                    Project.Units);
     const double Datum = DatumElev(Project);
     for (int R = 1; R <= Table.RowCount; ++R) {
         const RatingRow& Row = Table.Rows[R];

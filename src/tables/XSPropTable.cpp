@@ -41,7 +41,7 @@ bool FillXSPropTable(Workspace& W, GridControl& Grid) {
     const double Datum = DatumElev(W.Project);
     PrepareRatingTableRows(W);
 
-    WriteDepthGridHeadings(Grid, GroupHeadings, UnitHeadings);
+    WriteDepthGridHeadings(Grid, GroupHeadings, UnitHeadings, W.Project.Units);
     for (int I = 1; I <= Table.RowCount; ++I) {
         const RatingRow& R = Table.Rows[I];
         const std::array<double, Columns> Values = {

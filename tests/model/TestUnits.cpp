@@ -107,3 +107,30 @@ TEST(ProjectUnits, ThereAndBackKeepsEveryValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Units, LabelsTakeTheProjectsUnits) {
+    const struct {
+        const char* SI;
+        const char* US;
+    } Cases[] = {
+        {"Elev. (m)", "Elev. (ft)"},
+        {"A (sq.m)", "A (sq.ft)"},
+        {"(sq. m)\t(m/s)\t(cms)", "(sq. ft)\t(ft/s)\t(cfs)"},
+        {"Channel Slope (m/m) :", "Channel Slope (ft/ft) :"},
+        {"X(m)", "X(ft)"},
+        {"(69.7 cms at 53.50 m)", "(69.7 cfs at 53.50 ft)"},
+        {"Q = 25.00 cms   WS Elev = 8.50 m", "Q = 25.00 cfs   WS Elev = 8.50 ft"},
+        {"Max. Depth (m) :", "Max. Depth (ft) :"},
+        // Words that hold the letters keep them.
+        {"Momentum mass cms2 Sum", "Momentum mass cms2 Sum"},
+        {"Normal depth (m)", "Normal depth (ft)"},
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(fluvix::InUnits(C.SI, UnitSystem::US), C.US);
+        EXPECT_EQ(fluvix::InUnits(C.SI, UnitSystem::SI), C.SI);
+    }
+}
+
+} // namespace

@@ -174,7 +174,7 @@ TEST(DischargeNote, ShortestExactDecimal) {
                         {0.1, "Q = 0.1 cms"},
                         {1234.5678, "Q = 1234.5678 cms"}};
     for (const Row& R : Rows) {
-        EXPECT_EQ(DischargeNote(R.Q), R.Text) << R.Q;
+        EXPECT_EQ(DischargeNote(R.Q, UnitSystem::SI), R.Text) << R.Q;
     }
 }
 
