@@ -120,6 +120,19 @@ bool ParseSize(const std::string& Text, int& Width, int& Height) {
            Width >= 1 && Height >= 1 && Width <= MaxPictureSide && Height <= MaxPictureSide;
 }
 
+// Whether the product of the factor counts stays within MaxSweepCombinations,
+// found without overflow.
+bool FewEnoughCombinations(const std::vector<ScaleRequest>& Scales) {
+    std::size_t Combinations = 1;
+    for (const ScaleRequest& S : Scales) {
+        if (S.Factors.size() > MaxSweepCombinations / Combinations) {
+            return false;
+        }
+        Combinations *= S.Factors.size();
+    }
+    return true;
+}
+
 // FIELD=F1,F2,... of --scale.
 bool ParseScale(const std::string& Text, std::vector<ScaleRequest>& Scales, std::string& Problem) {
     const std::size_t Equals = Text.find('=');
@@ -346,6 +359,11 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
     }
     if (A.Command == CliCommand::Sweep && A.Scales.empty()) {
         Problem = "sweep needs at least one --scale FIELD=FACTOR,...";
+        return std::nullopt;
+    }
+    if (A.Command == CliCommand::Sweep && !FewEnoughCombinations(A.Scales)) {
+        Problem = "the --scale factors give more than " + std::to_string(MaxSweepCombinations) +
+                  " combinations, the most a sweep calculates";
         return std::nullopt;
     }
     if (A.Command == CliCommand::Convert && !A.Units) {

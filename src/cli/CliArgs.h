@@ -4,6 +4,7 @@
 #include "model/Units.h"
 #include "platform/PictureFormat.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ enum class CliCommand {
 
 // The most threads --jobs accepts.
 inline constexpr int MaxJobs = 1024;
+
+// The most combinations of factors a sweep calculates: more is refused before
+// any is run, as a slip of the command line rather than a sweep to wait for.
+inline constexpr std::size_t MaxSweepCombinations = 1000000;
 
 // One --scale of a sweep: a field and the factors to multiply it by.
 struct ScaleRequest {

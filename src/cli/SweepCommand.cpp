@@ -4,6 +4,7 @@
 #include "calculation/OpenProject.h"
 #include "cli/CalculatedProject.h"
 #include "cli/SweepRows.h"
+#include "model/NumberText.h"
 #include "model/Workspace.h"
 
 #include <memory>
@@ -25,6 +26,17 @@ bool NextCombination(const std::vector<ScaleRequest>& Scales, std::vector<std::s
         Index[D] = 0;
     }
     return false;
+}
+
+// Where a failed combination's message goes on standard error: the project
+// and the factors as --scale names them.
+std::string CombinationName(const CliArgs& Args, const std::vector<double>& Factors) {
+    std::string Name = Args.Project;
+    for (std::size_t D = 0; D < Args.Scales.size(); ++D) {
+        Name += std::string(", ") + ScaleFieldName(Args.Scales[D].Field) + "=" +
+                RoundTripText(Factors[D]);
+    }
+    return Name;
 }
 
 void Write(std::ostream& Out, const std::string& Text) {
@@ -58,6 +70,9 @@ int RunSweepCommand(const CliArgs& Args, std::ostream& Out, std::ostream& Err) {
             Row.Factors = Factors;
             Row.Error = FailureText(Outcome);
             Write(Out, SweepRowText(Form, Args.Scales, Row));
+            // The message after the rows before it, as a batch of projects gives it.
+            Out.flush();
+            Err << "fluvix-cli: " << CombinationName(Args, Factors) << ": " << Row.Error << '\n';
             continue;
         }
         for (const SweepRow& Row : FlowRows(*W, Factors)) {

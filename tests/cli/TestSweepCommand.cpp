@@ -138,7 +138,8 @@ TEST_F(SweepRun, AnInvalidFactorGivesAnErrorRowAndTheSweepGoesOn) {
     const std::string Path = Acceptance + "trap_darcy_lined.fvx";
     const RunResult R = Run({"sweep", Path, "--scale", "slope=1,-1,2", "--json"});
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Err, "fluvix-cli: " + Path +
+                         ", slope=-1: Entry for Channel Slope must be greater than zero\n");
     const RunResult Valid = Run({"sweep", Path, "--scale", "slope=1,2", "--json"});
     ASSERT_EQ(Valid.Status, 0) << Valid.Err;
     const std::vector<JsonValue> Rows = JsonLines(R.Out);
@@ -154,9 +155,27 @@ TEST_F(SweepRun, AnInvalidFactorGivesAnErrorRowAndTheSweepGoesOn) {
               ValidRows.back().Find("NormalDepth")->Number);
 }
 
+// Factors 1, 2, ... Count, as --scale takes them.
+std::string Factors(int Count) {
+    std::string List = "1";
+    for (int F = 2; F <= Count; ++F) {
+        List += "," + std::to_string(F);
+    }
+    return List;
+}
+
 TEST_F(SweepRun, MalformedScalesAreUsageErrors) {
     const std::string Path = Acceptance + "trap_darcy_lined.fvx";
+    // Refused before the project is even opened.
+    const std::string Absent = (Dir / "absent.fvx").string();
+    const std::string TooMany = "more than 1000000 combinations, the most a sweep calculates";
     const std::map<std::vector<std::string>, std::string> Cases = {
+        {{"sweep", Absent, "--scale", "slope=" + Factors(1000), "--scale",
+          "discharge=" + Factors(1001)},
+         TooMany},
+        {{"sweep", Absent, "--scale", "slope=" + Factors(1000), "--scale",
+          "discharge=" + Factors(1000), "--scale", "roughness=" + Factors(1000)},
+         TooMany},
         {{"sweep", Path}, "sweep needs at least one --scale"},
         {{"sweep", Path, "--scale", "width=2"}, "FIELD one of roughness, main-roughness"},
         {{"sweep", Path, "--scale", "slope"}, "--scale needs FIELD=FACTOR"},
