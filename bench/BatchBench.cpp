@@ -1,13 +1,16 @@
 // The batch tool's calculation path without a process around it: one
 // project read, calculated and reported, and many on one thread, on every
 // core and on the most threads --jobs allows; the hydraulic summary of one
-// calculated project. The whole-process figures come from
+// calculated project, and of a comb of troughs against the section
+// evaluations its root scan makes. The whole-process figures come from
 // bench/batch_process.py.
 #include "calculation/OrderedBatch.h"
 #include "cli/CalcBatch.h"
 #include "cli/CalculatedProject.h"
 #include "cli/CliArgs.h"
+#include "insight/CriticalRoots.h"
 #include "insight/HydraulicSummary.h"
+#include "insight/SectionQuantities.h"
 #include "model/Workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +103,45 @@ void HydraulicSummary(benchmark::State& State) {
     State.counters["roots of flow 1"] = static_cast<double>(Roots);
 }
 BENCHMARK(HydraulicSummary)->Unit(benchmark::kMillisecond);
+
+// comb.fvx: twelve troughs 1,000 m deep under 300,000 cms, its maximum depth
+// 2,000 m. Below the ridges every evaluation splits the flow into twelve
+// parts and meets a warning of its own water level, and the root scan runs
+// its whole 2,000,000 steps. The summary's target is 5 times
+// CombSectionEvaluations, which makes the scan's evaluations alone.
+void CombSummary(benchmark::State& State) {
+    const auto W = fluvix::CalculatedProject(FLUVIX_COMB_PROJECT, "bench", std::cerr);
+    if (!W) {
+        State.SkipWithError("calculation failed");
+        return;
+    }
+    for (auto _ : State) {
+        const fluvix::HydraulicSummary Summary = fluvix::SummarizeHydraulics(*W);
+        benchmark::DoNotOptimize(Summary.Flows.front().CriticalDepths.size());
+    }
+}
+BENCHMARK(CombSummary)->Unit(benchmark::kMillisecond);
+
+void CombSectionEvaluations(benchmark::State& State) {
+    const auto Calculated = fluvix::CalculatedProject(FLUVIX_COMB_PROJECT, "bench", std::cerr);
+    if (!Calculated) {
+        State.SkipWithError("calculation failed");
+        return;
+    }
+    fluvix::Workspace W = *Calculated;
+    fluvix::DiscardedWarnings Quiet;
+    W.Sink = &Quiet;
+    for (auto _ : State) {
+        double Sum = 0;
+        for (long K = 1; K <= fluvix::MaxRootScanIndex; ++K) {
+            fluvix::EvaluateSection(W, K / 1000.0);
+            Sum += fluvix::WetArea(W);
+        }
+        benchmark::DoNotOptimize(Sum);
+    }
+    State.counters["evaluations"] = static_cast<double>(fluvix::MaxRootScanIndex);
+}
+BENCHMARK(CombSectionEvaluations)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

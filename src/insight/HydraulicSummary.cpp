@@ -102,6 +102,9 @@ FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots) 
 
 HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
     Workspace W = Calculated;
+    // The summary's own evaluations are not the user's: they warn of nothing.
+    DiscardedWarnings Quiet;
+    W.Sink = &Quiet;
     HydraulicSummary Summary;
     const int Flows = W.Project.FlowCount;
     std::vector<RootScan> Scans;

@@ -67,8 +67,8 @@ struct HydraulicSummary {
 struct Workspace;
 
 // The summary of a calculated project whose profiles are computed. Works on
-// a copy of W, so it changes nothing and its section evaluations raise no
-// warning of the calculation.
+// a copy of W, so it changes nothing, and its section evaluations warn of
+// nothing, neither in W's log nor through W's sink.
 HydraulicSummary SummarizeHydraulics(const Workspace& W);
 
 } // namespace fluvix

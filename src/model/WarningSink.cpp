@@ -1,11 +1,9 @@
 #include "model/WarningSink.h"
 
-#include <algorithm>
-
 namespace fluvix {
 
 void WarningLog::Warn(const std::string& Text) {
-    if (std::find(Distinct.begin(), Distinct.end(), Text) == Distinct.end()) {
+    if (Seen.insert(Text).second) {
         Distinct.push_back(Text);
     }
 }

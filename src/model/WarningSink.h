@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace fluvix {
@@ -19,15 +20,21 @@ class DiscardedWarnings final : public WarningSink {
     void Warn(const std::string&) override {}
 };
 
-// Keeps each distinct warning text once, in the order first met.
+// Keeps each distinct warning text once, in the order first met. A scan of
+// a section may meet tens of thousands of texts, so a text is looked up in
+// constant time.
 class WarningLog final : public WarningSink {
   public:
     void Warn(const std::string& Text) override;
     const std::vector<std::string>& Texts() const { return Distinct; }
-    void Clear() { Distinct.clear(); }
+    void Clear() {
+        Distinct.clear();
+        Seen.clear();
+    }
 
   private:
     std::vector<std::string> Distinct;
+    std::unordered_set<std::string> Seen;
 };
 
 } // namespace fluvix

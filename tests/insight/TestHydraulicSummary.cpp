@@ -166,6 +166,41 @@ TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
     }
 }
 
+// Twelve V troughs 2 m deep side by side: below the ridges every section
+// evaluation splits the flow into twelve parts and warns of its water level.
+ProjectData SmallComb() {
+    ProjectData P;
+    P.Shape = ChannelShape::UserDefined;
+    P.LeftRough = P.MainRough = P.RightRough = 0.03;
+    P.PointCount = 25;
+    for (int I = 0; I < 25; ++I) {
+        P.Station[I + 1] = 2.0 * I;
+        P.Elevation[I + 1] = I % 2 == 0 ? 102 : 100;
+    }
+    P.LeftBankSta = 0, P.RightBankSta = 48;
+    P.MaxDepth = 3, P.DepthInc = 0.5;
+    P.ChannelSlope = 0.001;
+    P.FlowCount = 1;
+    P.Discharge[1] = 20;
+    P.TailwaterElev[1] = 101;
+    return P;
+}
+
+TEST(HydraulicSummary, ItsOwnEvaluationsWarnOfNothing) {
+    // The desktop program's sink, which the calculated workspace carries.
+    WarningLog Shown;
+    Workspace W;
+    W.Project = SmallComb();
+    W.Sink = &Shown;
+    ASSERT_TRUE(RunBatchCalculation(W).Ok);
+    const std::vector<std::string> OfTheCalculation = Shown.Texts();
+    ASSERT_FALSE(OfTheCalculation.empty());
+    const HydraulicSummary S = SummarizeHydraulics(W);
+    EXPECT_FALSE(S.Flows.front().CriticalDepths.empty());
+    EXPECT_EQ(Shown.Texts(), OfTheCalculation);
+    EXPECT_TRUE(W.Warnings.Texts().empty());
+}
+
 // The 2,000-step curve of a rectangle, integrated here from the formulas.
 struct Reference {
     std::vector<double> Dist, Depth;

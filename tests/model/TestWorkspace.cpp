@@ -46,4 +46,16 @@ TEST(Workspace, CopyHoldsEveryRecordAndItsOwnWarnings) {
     EXPECT_EQ(Elsewhere.Texts(), std::vector<std::string>{"shared"});
 }
 
+TEST(WarningLog, KeepsEachTextOnceInTheOrderFirstMet) {
+    fluvix::WarningLog Log;
+    for (const char* Text : {"b", "a", "b", "c", "a"}) {
+        Log.Warn(Text);
+    }
+    EXPECT_EQ(Log.Texts(), (std::vector<std::string>{"b", "a", "c"}));
+    // Cleared, it meets every text anew.
+    Log.Clear();
+    Log.Warn("a");
+    EXPECT_EQ(Log.Texts(), std::vector<std::string>{"a"});
+}
+
 } // namespace
