@@ -15,6 +15,7 @@ add_library(fluvix_core STATIC
   src/model/UserChannelForm.cpp
   src/hydraulics/SectionGeometry.cpp
   src/hydraulics/UserSection.cpp
+  src/hydraulics/WettedBoundary.cpp
   src/hydraulics/Resistance.cpp
   src/hydraulics/DepthSolvers.cpp
   src/hydraulics/DepthTable.cpp

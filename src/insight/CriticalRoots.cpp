@@ -12,6 +12,7 @@ namespace fluvix {
 namespace {
 
 constexpr double RootBracket = 1e-9;
+constexpr double DiscontinuityStep = 1e-3;
 
 double CriticalValue(double Area, double Top, double Q) {
     return 1 - Top * (Q * Q) / (Gravity * (Area * Area * Area));
@@ -25,22 +26,32 @@ std::optional<double> CriticalAt(Workspace& W, double Y, double Q) {
     return CriticalValue(WetArea(W), WetTop(W), Q);
 }
 
-// Halves [Lo, Hi], keeping the half whose ends keep opposite signs.
-std::optional<CriticalRoot> Bisect(Workspace& W, double Lo, double Hi, double FLo, double Q) {
+// Halves [Lo, Hi], keeping the half whose ends keep opposite signs. A root
+// where F steps through 0 rather than crossing it (an overbank floor
+// flooding) leaves the bracket's ends far apart in F.
+std::optional<CriticalRoot> Bisect(Workspace& W, double Lo, double Hi, double FLo, double FHi,
+                                   double Q) {
+    bool HitZero = FHi == 0;
     while (Hi - Lo >= RootBracket) {
         const double Mid = (Lo + Hi) / 2;
         const auto FMid = CriticalAt(W, Mid, Q);
         if (!FMid) {
             return std::nullopt;
         }
+        HitZero = HitZero || *FMid == 0;
         if (FLo * *FMid > 0) {
             Lo = Mid;
             FLo = *FMid;
         } else {
             Hi = Mid;
+            FHi = *FMid;
         }
     }
-    return CriticalRoot{(Lo + Hi) / 2, FLo < 0 ? RootKind::Minimum : RootKind::Maximum};
+    RootKind Kind = FLo < 0 ? RootKind::Minimum : RootKind::Maximum;
+    if (!HitZero && std::fabs(FHi - FLo) > DiscontinuityStep) {
+        Kind = RootKind::Discontinuity;
+    }
+    return CriticalRoot{(Lo + Hi) / 2, Kind};
 }
 
 } // namespace
@@ -78,7 +89,7 @@ std::vector<std::vector<CriticalRoot>> FindCriticalRoots(Workspace& W,
             if (K == 1 || !(FBelow * F < 0 || F == 0)) {
                 continue;
             }
-            const auto Root = Bisect(W, (K - 1) / 1000.0, Y, FBelow, Flows[I].Q);
+            const auto Root = Bisect(W, (K - 1) / 1000.0, Y, FBelow, F, Flows[I].Q);
             if (!Root) {
                 Lost = true;
                 break;
@@ -93,7 +104,15 @@ std::vector<std::vector<CriticalRoot>> FindCriticalRoots(Workspace& W,
 }
 
 const char* RootKindName(RootKind Kind) {
-    return Kind == RootKind::Minimum ? "minimum" : "maximum";
+    switch (Kind) {
+    case RootKind::Minimum:
+        return "minimum";
+    case RootKind::Maximum:
+        return "maximum";
+    case RootKind::Discontinuity:
+        break;
+    }
+    return "discontinuity";
 }
 
 } // namespace fluvix

@@ -7,14 +7,16 @@ namespace fluvix {
 struct Workspace;
 
 // A root of the critical-flow function F(y) = 1 - Top Q^2 / (g Area^3): a
-// minimum of specific energy where F rises through 0, a maximum where it falls.
-enum class RootKind { Minimum, Maximum };
+// minimum of specific energy where F rises through 0, a maximum where it
+// falls, a discontinuity where F jumps through 0 (its bisection's bracket
+// still more than 1e-3 apart in F at the end, no evaluation hitting 0).
+enum class RootKind { Minimum, Maximum, Discontinuity };
 struct CriticalRoot {
     double Depth = 0;
     RootKind Kind = RootKind::Minimum;
 };
 
-// "minimum" or "maximum", as the report and the CSV name the kind.
+// "minimum", "maximum" or "discontinuity", as the report and the CSV name the kind.
 const char* RootKindName(RootKind Kind);
 
 // One flow of the scan: its discharge and the last scanned depth index K

@@ -3,6 +3,7 @@
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/Resistance.h"
 #include "insight/JumpSummary.h"
+#include "insight/MillimetreScan.h"
 #include "insight/RatingSummary.h"
 #include "insight/ReferenceCurve.h"
 #include "model/Workspace.h"
@@ -114,16 +115,32 @@ HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
                                                    W.Profiles.NormalDepth[F])});
     }
     std::vector<std::vector<CriticalRoot>> Roots = FindCriticalRoots(W, Scans);
+    std::vector<double> Discharges;
+    for (int F = 1; F <= Flows; ++F) {
+        Discharges.push_back(W.Project.Discharge[F]);
+    }
+    MillimetreScan Scan = ScanMillimetres(W, Discharges);
     for (int F = 1; F <= Flows; ++F) {
         Summary.Flows.push_back(SummarizeFlow(W, F, std::move(Roots[F - 1])));
+        Summary.Flows.back().EnergyMinima = std::move(Scan.EnergyMinima[F - 1]);
     }
     Summary.RatingRows = SummarizeRatingRows(W);
     Summary.RatingChecks = FindRatingChecks(W, Summary.RatingRows);
+    Summary.RatingChecks.insert(Summary.RatingChecks.end(), Scan.UniformDischargeFalls.begin(),
+                                Scan.UniformDischargeFalls.end());
     return Summary;
 }
 
 const char* RatingCheckKindName(RatingCheckKind Kind) {
-    return Kind == RatingCheckKind::DischargeFalls ? "discharge falls" : "conveyance falls";
+    switch (Kind) {
+    case RatingCheckKind::DischargeFalls:
+        return "discharge falls";
+    case RatingCheckKind::ConveyanceFalls:
+        return "conveyance falls";
+    case RatingCheckKind::UniformDischargeFalls:
+        break;
+    }
+    return "uniform discharge falls";
 }
 
 } // namespace fluvix

@@ -22,12 +22,22 @@ struct CurveCheck {
 // steep rule's momentum test.
 struct JumpCheck {
     bool ProgramJump = false;
+    // DownstreamDepth is the depth of the drawn point where the jump ends,
+    // TestDepth the S1 curve's depth at UpstreamSta that the momentum test weighed.
     std::optional<double> UpstreamSta, DownstreamSta, DownstreamDepth, Length, EnergyLoss;
+    std::optional<double> TestDepth;
     double UpstreamDepth = 0, FroudeUpstream = 0;
+    // "undular", "weak", "oscillating", "steady" or "strong".
+    std::string JumpType;
     std::optional<double> SequentDepth;
     bool TailwaterHoldsJump = false;
     // The tailwater depth that the jump test uses.
     double TailwaterDepth = 0;
+};
+
+// A local minimum of the specific energy E(y) for the flow's discharge.
+struct EnergyMinimum {
+    double Depth = 0, SpecificEnergy = 0;
 };
 
 struct FlowSummary {
@@ -39,6 +49,7 @@ struct FlowSummary {
     std::vector<CriticalRoot> CriticalDepths;
     // The root nearest to the solver's critical depth, 0-based.
     std::optional<int> CriticalDepthUsed;
+    std::vector<EnergyMinimum> EnergyMinima;
     double CriticalSlope = 0;
     std::optional<CurveCheck> Curve;
     std::optional<JumpCheck> Jump;
@@ -49,13 +60,16 @@ struct RatingRowSummary {
     double Alpha = 0, Froude = 0, SpecificEnergy = 0, Conveyance = 0;
 };
 
-enum class RatingCheckKind { DischargeFalls, ConveyanceFalls };
+// The rating table's total discharge or conveyance falls between two rows;
+// the uniform discharge falls over a run of the millimetre scan.
+enum class RatingCheckKind { DischargeFalls, ConveyanceFalls, UniformDischargeFalls };
 struct RatingCheck {
     double FromDepth = 0, ToDepth = 0;
     RatingCheckKind Kind = RatingCheckKind::DischargeFalls;
 };
 
-// "discharge falls" or "conveyance falls", as the report and the CSV name it.
+// "discharge falls", "conveyance falls" or "uniform discharge falls", as the
+// report and the CSV name it.
 const char* RatingCheckKindName(RatingCheckKind Kind);
 
 struct HydraulicSummary {

@@ -18,30 +18,57 @@ std::optional<double> SpecificEnergyAt(Workspace& W, double Y) {
 }
 
 // Where the program put the jump: its upstream end at JumpSta at normal depth,
-// its downstream end JumpLength below. When no station of the S1 curve held
-// it, the profile stands the jump at the tailwater, and so does this.
+// its downstream end JumpLength below, drawn to the profile point just before
+// JumpSta. When no station of the S1 curve held it, the profile stands the
+// jump at the tailwater, and so does this; the tailwater is then the depth
+// whose momentum the test weighed.
 void ProgramJumpGeometry(Workspace& W, JumpCheck& Jump, double Yn) {
     const double Yt = W.Work.TailwaterDepth;
-    double Upstream = W.Step.JumpSta, Length = W.Step.JumpLength, DownDepth = 0;
+    double Upstream = W.Step.JumpSta, Length = W.Step.JumpLength;
+    double TestDepth = Yt, DrawnSta = 0, DrawnDepth = Yt;
     if (Upstream < 0) {
         Length = 6 * (Yt - Yn);
         Upstream = Length;
-        DownDepth = Yt;
     } else {
-        DownDepth = StepDepthAt(W, Upstream);
+        TestDepth = StepDepthAt(W, Upstream);
+        const double D = Upstream - Length;
+        if (D > 0) {
+            DrawnSta = D;
+            DrawnDepth = StepDepthAt(W, D);
+        } else {
+            DrawnDepth = Yn + (Yt - Yn) / Length * Upstream;
+        }
     }
     Jump.UpstreamSta = Upstream;
     Jump.DownstreamSta = Upstream - Length;
-    Jump.DownstreamDepth = DownDepth;
+    Jump.DownstreamDepth = DrawnDepth;
+    Jump.TestDepth = TestDepth;
     Jump.Length = Length;
     const auto Before = SpecificEnergyAt(W, Yn);
-    const auto After = SpecificEnergyAt(W, DownDepth);
+    const auto After = SpecificEnergyAt(W, DrawnDepth);
     if (Before && After) {
-        Jump.EnergyLoss = *Before - *After;
+        // The bed drops between the jump's two drawn ends.
+        Jump.EnergyLoss = *Before + W.Project.ChannelSlope * (Upstream - DrawnSta) - *After;
     }
 }
 
 } // namespace
+
+const char* JumpType(double FroudeUpstream) {
+    if (FroudeUpstream < 1.7) {
+        return "undular";
+    }
+    if (FroudeUpstream < 2.5) {
+        return "weak";
+    }
+    if (FroudeUpstream < 4.5) {
+        return "oscillating";
+    }
+    if (FroudeUpstream < 9) {
+        return "steady";
+    }
+    return "strong";
+}
 
 JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
     const double Yn = Flow.NormalDepth, Yc = Flow.CriticalDepth;
@@ -53,6 +80,7 @@ JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
     }
     Jump.UpstreamDepth = Yn;
     Jump.FroudeUpstream = Flow.AtNormalDepth.Froude;
+    Jump.JumpType = JumpType(Jump.FroudeUpstream);
     Jump.SequentDepth = SequentDepth(
         [&W](double Y, double& M) {
             if (!EvaluateSection(W, Y)) {

@@ -4,6 +4,7 @@
 #include "gvf/FlowEnergy.h"
 #include "hydraulics/Resistance.h"
 #include "hydraulics/SectionGeometry.h"
+#include "hydraulics/WettedBoundary.h"
 #include "model/Workspace.h"
 
 #include <cmath>
@@ -98,8 +99,11 @@ SectionQuantities QuantitiesOfProps(const Workspace& W, double Y, double Q) {
     Out.Alpha = EnergySum / (K * K * K / (A * A));
     Out.Froude = std::sqrt(Out.Top * (Q * Q) / (Gravity * (A * A * A)));
     Out.SpecificEnergy = Y + VelocityHeadOf(W, Q);
-    Out.ShearStress = UnitWeight * Out.HydRadius * W.Project.ChannelSlope;
     return Out;
+}
+
+double SpecificEnergyOfProps(const Workspace& W, double Y, double Q) {
+    return WetArea(W) > 0 ? Y + VelocityHeadOf(W, Q) : Y;
 }
 
 bool EvaluateSection(Workspace& W, double Y) {
@@ -124,6 +128,11 @@ bool QuantitiesAtDepth(Workspace& W, double Y, SectionQuantities& Out) {
         return false;
     }
     Out = QuantitiesOfProps(W, Y, W.Project.Discharge[W.FlowIndex]);
+    const double Slope = W.Project.ChannelSlope;
+    if (Out.Area > 0) {
+        Out.ShearStress = UnitWeight * (Out.Area / WettedBoundary(W, Y)) * Slope;
+        Out.MaxShearStress = UnitWeight * Y * Slope;
+    }
     Out.MomentumFunction = SpecificForce(W);
     return true;
 }

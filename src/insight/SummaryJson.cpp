@@ -1,6 +1,7 @@
 #include "insight/SummaryJson.h"
 
 #include "insight/HydraulicSummary.h"
+#include "insight/JsonText.h"
 #include "model/NumberText.h"
 
 #include <cmath>
@@ -59,6 +60,7 @@ void AppendQuantities(std::string& Out, const SectionQuantities& Q) {
     O.Number("Froude", Q.Froude);
     O.Number("SpecificEnergy", Q.SpecificEnergy);
     O.Number("ShearStress", Q.ShearStress);
+    O.Number("MaxShearStress", Q.MaxShearStress);
     O.Number("MomentumFunction", Q.MomentumFunction);
 }
 
@@ -95,13 +97,27 @@ void AppendJump(std::string& Out, const std::optional<JumpCheck>& Jump) {
     O.Number("DownstreamDepth", Jump->DownstreamDepth);
     O.Number("Length", Jump->Length);
     O.Number("EnergyLoss", Jump->EnergyLoss);
+    O.Number("TestDepth", Jump->TestDepth);
     O.Number("UpstreamDepth", Jump->UpstreamDepth);
     O.Number("FroudeUpstream", Jump->FroudeUpstream);
+    AppendJsonString(O.Key("JumpType"), Jump->JumpType);
     O.Number("SequentDepth", Jump->SequentDepth);
     // Reports have always named the momentum balance's results twice, once as
     // the textbook's; the two now come from the one momentum function.
     O.Number("TextbookSequentDepth", Jump->SequentDepth);
     O.Bool("TextbookJump", Jump->TailwaterHoldsJump);
+}
+
+// A JSON list with one object per item, its members written by Members.
+template <typename Item, typename WriteMembers>
+void AppendObjects(std::string& Out, const std::vector<Item>& Items, WriteMembers Members) {
+    Out += '[';
+    for (std::size_t I = 0; I < Items.size(); ++I) {
+        Out += I > 0 ? ", " : "";
+        JsonObject O(Out);
+        Members(O, Items[I]);
+    }
+    Out += ']';
 }
 
 void AppendFlow(std::string& Out, const FlowSummary& F) {
@@ -110,20 +126,21 @@ void AppendFlow(std::string& Out, const FlowSummary& F) {
     O.Number("CriticalDepth", F.CriticalDepth);
     AppendQuantities(O.Key("AtNormalDepth"), F.AtNormalDepth);
     AppendQuantities(O.Key("AtCriticalDepth"), F.AtCriticalDepth);
-    std::string& Roots = O.Key("CriticalDepths");
-    Roots += '[';
-    for (std::size_t I = 0; I < F.CriticalDepths.size(); ++I) {
-        Roots += I > 0 ? ", " : "";
-        JsonObject R(Roots);
-        R.Number("Depth", F.CriticalDepths[I].Depth);
-        R.Key("Kind") += std::string("\"") + RootKindName(F.CriticalDepths[I].Kind) + '"';
-    }
-    Roots += ']';
+    AppendObjects(O.Key("CriticalDepths"), F.CriticalDepths,
+                  [](JsonObject& R, const CriticalRoot& Root) {
+                      R.Number("Depth", Root.Depth);
+                      R.Key("Kind") += std::string("\"") + RootKindName(Root.Kind) + '"';
+                  });
     if (F.CriticalDepthUsed) {
         O.Key("CriticalDepthUsed") += std::to_string(*F.CriticalDepthUsed);
     } else {
         O.Key("CriticalDepthUsed") += "null";
     }
+    AppendObjects(O.Key("EnergyMinima"), F.EnergyMinima,
+                  [](JsonObject& M, const EnergyMinimum& Minimum) {
+                      M.Number("Depth", Minimum.Depth);
+                      M.Number("SpecificEnergy", Minimum.SpecificEnergy);
+                  });
     O.Number("CriticalSlope", F.CriticalSlope);
     AppendCurve(O.Key("Curve"), F.Curve);
     AppendJump(O.Key("Jump"), F.Jump);

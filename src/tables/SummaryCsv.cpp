@@ -10,16 +10,27 @@
 namespace fluvix {
 namespace {
 
-constexpr const char* QuantityNames[] = {
-    "Area",       "Perim", "Top",    "HydRadius",      "HydDepth",    "Velocity",
-    "Conveyance", "Alpha", "Froude", "SpecificEnergy", "ShearStress", "MomentumFunction"};
+constexpr const char* QuantityNames[] = {"Area",
+                                         "Perim",
+                                         "Top",
+                                         "HydRadius",
+                                         "HydDepth",
+                                         "Velocity",
+                                         "Conveyance",
+                                         "Alpha",
+                                         "Froude",
+                                         "SpecificEnergy",
+                                         "ShearStress",
+                                         "MaxShearStress",
+                                         "MomentumFunction"};
 
 constexpr const char* CurveNames[] = {"Length", "ReferenceLength", "RelativeError"};
 
-constexpr const char* JumpNames[] = {"ProgramJump",          "UpstreamSta",    "DownstreamSta",
-                                     "DownstreamDepth",      "Length",         "EnergyLoss",
-                                     "UpstreamDepth",        "FroudeUpstream", "SequentDepth",
-                                     "TextbookSequentDepth", "TextbookJump"};
+constexpr const char* JumpNames[] = {"ProgramJump",     "UpstreamSta",   "DownstreamSta",
+                                     "DownstreamDepth", "Length",        "EnergyLoss",
+                                     "TestDepth",       "UpstreamDepth", "FroudeUpstream",
+                                     "JumpType",        "SequentDepth",  "TextbookSequentDepth",
+                                     "TextbookJump"};
 
 template <std::size_t N>
 void Header(CsvWriter& Csv, const std::string& Prefix, const char* const (&Names)[N]) {
@@ -54,7 +65,7 @@ void Blanks(CsvWriter& Csv, std::size_t Count) {
 void Quantities(CsvWriter& Csv, const SectionQuantities& Q) {
     for (const double V :
          {Q.Area, Q.Perim, Q.Top, Q.HydRadius, Q.HydDepth, Q.Velocity, Q.Conveyance, Q.Alpha,
-          Q.Froude, Q.SpecificEnergy, Q.ShearStress, Q.MomentumFunction}) {
+          Q.Froude, Q.SpecificEnergy, Q.ShearStress, Q.MaxShearStress, Q.MomentumFunction}) {
         Number(Csv, V);
     }
 }
@@ -88,12 +99,13 @@ void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
         }
         if (const auto& J = F.Jump) {
             Bool(Csv, J->ProgramJump);
-            for (const auto& V :
-                 {J->UpstreamSta, J->DownstreamSta, J->DownstreamDepth, J->Length, J->EnergyLoss}) {
+            for (const auto& V : {J->UpstreamSta, J->DownstreamSta, J->DownstreamDepth, J->Length,
+                                  J->EnergyLoss, J->TestDepth}) {
                 Number(Csv, V);
             }
             Number(Csv, J->UpstreamDepth);
             Number(Csv, J->FroudeUpstream);
+            Csv.Text(J->JumpType);
             Number(Csv, J->SequentDepth);
             Number(Csv, J->SequentDepth); // TextbookSequentDepth, as in the JSON
             Bool(Csv, J->TailwaterHoldsJump);
@@ -114,6 +126,21 @@ void CriticalDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
             Csv.Whole(F.Flow);
             Number(Csv, Root.Depth);
             Csv.Text(RootKindName(Root.Kind));
+            Csv.EndRow();
+        }
+    }
+}
+
+void EnergyMinima(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"Flow", "EnergyMinima.Depth", "EnergyMinima.SpecificEnergy"}) {
+        Csv.Text(Name);
+    }
+    Csv.EndRow();
+    for (const FlowSummary& F : Summary.Flows) {
+        for (const EnergyMinimum& M : F.EnergyMinima) {
+            Csv.Whole(F.Flow);
+            Number(Csv, M.Depth);
+            Number(Csv, M.SpecificEnergy);
             Csv.EndRow();
         }
     }
@@ -168,7 +195,8 @@ void RatingChecks(CsvWriter& Csv, const HydraulicSummary& Summary) {
 std::string SummaryCsv(const HydraulicSummary& Summary) {
     CsvWriter Csv;
     bool First = true;
-    for (const auto Table : {Flows, CriticalDepths, ReferenceDepths, RatingRows, RatingChecks}) {
+    for (const auto Table :
+         {Flows, CriticalDepths, EnergyMinima, ReferenceDepths, RatingRows, RatingChecks}) {
         if (!First) {
             Csv.EndRow();
         }

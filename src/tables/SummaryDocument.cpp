@@ -4,6 +4,7 @@
 #include "tables/SummaryFormats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace fluvix {
@@ -41,6 +42,8 @@ std::string RootsText(const FlowSummary& F) {
         Text += MetresText(Root.Depth);
         if (Root.Kind == RootKind::Maximum) {
             Text += " (max)";
+        } else if (Root.Kind == RootKind::Discontinuity) {
+            Text += " (step)";
         }
     }
     return Text;
@@ -58,6 +61,8 @@ std::string RootsNote(const FlowSummary& F) {
            MetresText(F.CriticalDepth) + " m";
 }
 
+// The jump's rows come right after the depths, so that a window of the
+// default size shows them without scrolling.
 const std::vector<FlowRow>& FlowRows() {
     static const std::vector<FlowRow> Rows = {
         {"Discharge (cms)", [](const FlowSummary& F) { return DischargeText(F.Discharge); }},
@@ -66,10 +71,32 @@ const std::vector<FlowRow>& FlowRows() {
         {"Critical depth (m)", [](const FlowSummary& F) { return MetresText(F.CriticalDepth); }},
         {"Critical depths (m)", RootsText},
         {"Critical depths note", RootsNote},
-        {"Critical slope", [](const FlowSummary& F) { return SlopeText(F.CriticalSlope); }},
+        {"Critical slope (m/m)", [](const FlowSummary& F) { return SlopeText(F.CriticalSlope); }},
+        {"Jump in the profile",
+         [](const FlowSummary& F) { return F.Jump ? YesNo(F.Jump->ProgramJump) : ""; }},
+        {"Jump type", [](const FlowSummary& F) { return F.Jump ? F.Jump->JumpType : ""; }},
+        {"Jump toe at normal depth: station (m)",
+         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::UpstreamSta)); }},
+        {"Test depth at the toe (m)",
+         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::TestDepth)); }},
+        {"Sequent depth by the momentum balance (m)",
+         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::SequentDepth)); }},
+        {"Jump length (m)",
+         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::Length)); }},
+        {"Depth where the drawn jump ends (m)",
+         [](const FlowSummary& F) {
+             return MetresText(JumpValue(F, &JumpCheck::DownstreamDepth));
+         }},
+        {"Jump energy loss (m)",
+         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::EnergyLoss)); }},
         {"Velocity at yn (m/s)",
          [](const FlowSummary& F) { return VelocityText(F.AtNormalDepth.Velocity); }},
-        {"Froude at yn", [](const FlowSummary& F) { return RatioText(F.AtNormalDepth.Froude); }},
+        {"Froude at yn, without α",
+         [](const FlowSummary& F) { return RatioText(F.AtNormalDepth.Froude); }},
+        {"Froude with α at yn",
+         [](const FlowSummary& F) {
+             return RatioText(std::sqrt(F.AtNormalDepth.Alpha) * F.AtNormalDepth.Froude);
+         }},
         {"Alpha at yn", [](const FlowSummary& F) { return RatioText(F.AtNormalDepth.Alpha); }},
         {"Hydraulic radius at yn (m)",
          [](const FlowSummary& F) { return MetresText(F.AtNormalDepth.HydRadius); }},
@@ -77,8 +104,10 @@ const std::vector<FlowRow>& FlowRows() {
          [](const FlowSummary& F) { return MetresText(F.AtNormalDepth.HydDepth); }},
         {"Specific energy at yn (m)",
          [](const FlowSummary& F) { return MetresText(F.AtNormalDepth.SpecificEnergy); }},
-        {"Shear stress at yn (Pa)",
+        {"Shear stress at yn (N/m²)",
          [](const FlowSummary& F) { return ShearText(F.AtNormalDepth.ShearStress); }},
+        {"Bed shear at the deepest point at yn (N/m²)",
+         [](const FlowSummary& F) { return ShearText(F.AtNormalDepth.MaxShearStress); }},
         {"Velocity at yc (m/s)",
          [](const FlowSummary& F) { return VelocityText(F.AtCriticalDepth.Velocity); }},
         {"Specific energy at yc (m)",
@@ -89,24 +118,10 @@ const std::vector<FlowRow>& FlowRows() {
          [](const FlowSummary& F) {
              return MetresText(CurveValue(F, &CurveCheck::ReferenceLength));
          }},
-        {"Curve length error",
+        {"Curve length against 2,000 steps",
          [](const FlowSummary& F) {
              return PercentText(CurveValue(F, &CurveCheck::RelativeError));
          }},
-        {"Jump in the profile",
-         [](const FlowSummary& F) { return F.Jump ? YesNo(F.Jump->ProgramJump) : ""; }},
-        {"Sequent depth (m)",
-         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::SequentDepth)); }},
-        {"Jump station (m)",
-         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::UpstreamSta)); }},
-        {"Jump length (m)",
-         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::Length)); }},
-        {"Depth below the jump (m)",
-         [](const FlowSummary& F) {
-             return MetresText(JumpValue(F, &JumpCheck::DownstreamDepth));
-         }},
-        {"Jump energy loss (m)",
-         [](const FlowSummary& F) { return MetresText(JumpValue(F, &JumpCheck::EnergyLoss)); }},
     };
     return Rows;
 }
@@ -145,13 +160,37 @@ SummaryTable RatingRowTable(const HydraulicSummary& S) {
 std::string RatingWarning(const RatingCheck& C) {
     const std::string Span =
         " from " + MetresText(C.FromDepth) + " m to " + MetresText(C.ToDepth) + " m: ";
-    if (C.Kind == RatingCheckKind::DischargeFalls) {
+    switch (C.Kind) {
+    case RatingCheckKind::DischargeFalls:
         return "The discharge falls" + Span +
                "the rating curve loops back where the water spreads over the bank.";
+    case RatingCheckKind::ConveyanceFalls:
+        return "The conveyance falls" + Span +
+               "the wetted perimeter grows faster than the area where the water spreads over "
+               "the bank.";
+    case RatingCheckKind::UniformDischargeFalls:
+        break;
     }
-    return "The conveyance falls" + Span +
-           "the wetted perimeter grows faster than the area where the water spreads over the "
-           "bank.";
+    return "The uniform discharge falls" + Span +
+           "the rating curve loops back there, between or within the rows of the rating table.";
+}
+
+// The profile's critical depth, where the Froude number of the whole section
+// is 1, more than 1 % from every minimum of the specific energy with α.
+std::optional<std::string> AlphaWarning(const FlowSummary& F) {
+    if (F.EnergyMinima.empty()) {
+        return std::nullopt;
+    }
+    std::string Minima;
+    for (const EnergyMinimum& M : F.EnergyMinima) {
+        if (!(std::fabs(F.CriticalDepth - M.Depth) > 0.01 * M.Depth)) {
+            return std::nullopt;
+        }
+        Minima += (Minima.empty() ? "" : ", ") + MetresText(M.Depth) + " m";
+    }
+    return "Flow " + std::to_string(F.Flow) + ": the critical depth of the profile, " +
+           MetresText(F.CriticalDepth) +
+           " m, leaves out α; the specific energy with α is least at " + Minima + ".";
 }
 
 } // namespace
@@ -160,6 +199,11 @@ SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary) {
     SummaryDocument Doc;
     for (const RatingCheck& C : Summary.RatingChecks) {
         Doc.Warnings.push_back(RatingWarning(C));
+    }
+    for (const FlowSummary& F : Summary.Flows) {
+        if (auto Warning = AlphaWarning(F)) {
+            Doc.Warnings.push_back(std::move(*Warning));
+        }
     }
     Doc.Flows = FlowTable(Summary);
     Doc.Rating = RatingRowTable(Summary);

@@ -103,15 +103,16 @@ def same(text, value):
 def test_summary_csv_holds_the_json_summary(project):
     summary = json.loads(run("summary", project, "--json"))
     tables, headers = summary_tables(run("summary", project, "--csv"))
-    flows, roots, reference, rating, checks = tables
-    assert headers[1:3] == [
+    flows, roots, minima, reference, rating, checks = tables
+    assert headers[1:4] == [
         ["Flow", "CriticalDepths.Depth", "CriticalDepths.Kind"],
+        ["Flow", "EnergyMinima.Depth", "EnergyMinima.SpecificEnergy"],
         ["Flow", "Curve.ReferenceDepths"],
     ]
-    assert headers[4] == ["FromDepth", "ToDepth", "Kind"]
+    assert headers[5] == ["FromDepth", "ToDepth", "Kind"]
     assert headers[0][0] == "Flow" and len(set(headers[0])) == len(headers[0])
     assert len(flows) == len(summary["Flows"])
-    expected_roots, expected_reference = [], []
+    expected_roots, expected_minima, expected_reference = [], [], []
     for number, (got, want) in enumerate(zip(flows, summary["Flows"]), start=1):
         assert int(got["Flow"]) == number
         scalars = flat("", want)
@@ -121,10 +122,15 @@ def test_summary_csv_holds_the_json_summary(project):
             value = scalars.get(name) if want[name.split(".")[0]] is not None else None
             assert same(got[name], value), (number, name, got[name], value)
         expected_roots += [(number, r["Depth"], r["Kind"]) for r in want["CriticalDepths"]]
+        expected_minima += [(number, m["Depth"], m["SpecificEnergy"]) for m in want["EnergyMinima"]]
         if want["Curve"]:
             expected_reference += [(number, d) for d in want["Curve"]["ReferenceDepths"]]
     assert [(int(r["Flow"]), float(r["CriticalDepths.Depth"]), r["CriticalDepths.Kind"])
             for r in roots] == expected_roots
+    assert [
+        (int(m["Flow"]), float(m["EnergyMinima.Depth"]), float(m["EnergyMinima.SpecificEnergy"]))
+        for m in minima
+    ] == expected_minima
     assert [(int(r["Flow"]), float(r["Curve.ReferenceDepths"])) for r in reference] == (
         expected_reference
     )

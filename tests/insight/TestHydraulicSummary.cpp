@@ -1,4 +1,5 @@
 #include "insight/HydraulicSummary.h"
+#include "insight/JumpSummary.h"
 
 #include "calculation/Calculation.h"
 #include "model/Workspace.h"
@@ -124,8 +125,8 @@ TEST(HydraulicSummary, ZeroDepthRatingRowIsAllZeroAndRowsFollowTheTable) {
 
 // A main channel 2 m wide and 3 m deep between overbanks 50 m wide: the main
 // channel's critical depth lies below the banks, the overbanks' top width
-// makes the flow supercritical again just above them, and it turns
-// subcritical once they carry enough water.
+// makes the flow supercritical again as they flood (F jumps through 0 at the
+// banks), and it turns subcritical once they carry enough water.
 TEST(HydraulicSummary, CompoundSectionHasThreeCriticalDepths) {
     ProjectData P = Rectangle(2, 0.03, 0.001, 0, 0);
     P.LeftWidth = P.RightWidth = 50;
@@ -139,7 +140,7 @@ TEST(HydraulicSummary, CompoundSectionHasThreeCriticalDepths) {
     // Above the banks A = 2y + 100 (y - 3) and T = 102.
     const double Third = 3 + (std::cbrt(Q * Q * 102 / G) - 6) / 102;
     const double Depths[] = {2.5, 3, Third};
-    const RootKind Kinds[] = {RootKind::Minimum, RootKind::Maximum, RootKind::Minimum};
+    const RootKind Kinds[] = {RootKind::Minimum, RootKind::Discontinuity, RootKind::Minimum};
     for (int I = 0; I < 3; ++I) {
         ExpectClose(Depths[I], F.CriticalDepths[I].Depth, "root " + std::to_string(I));
         EXPECT_EQ(F.CriticalDepths[I].Kind, Kinds[I]) << I;
@@ -151,12 +152,40 @@ TEST(HydraulicSummary, CompoundSectionHasThreeCriticalDepths) {
     }
 }
 
+// The same section: below the banks the specific energy is least at the main
+// channel's critical depth, E = 1.5 yc. Above them the shear stress is the
+// mean over bed and walls, the interfaces over the banks left out, and the
+// deepest point takes 9806 y S.
+TEST(HydraulicSummary, EnergyMinimaAndShearStressOfACompoundRectangle) {
+    ProjectData P = Rectangle(2, 0.03, 0.001, 0, 0);
+    P.LeftWidth = P.RightWidth = 50;
+    P.LeftElev = P.RightElev = 103;
+    P.Discharge[1] = 2 * std::sqrt(G * 2.5 * 2.5 * 2.5);
+    P.FlowCount = 2;
+    P.Discharge[2] = 300;
+    P.TailwaterElev[1] = P.TailwaterElev[2] = 100;
+    const HydraulicSummary S = SummarizeHydraulics(Calculated(P));
+    const FlowSummary& Low = S.Flows[0];
+    ASSERT_GE(Low.EnergyMinima.size(), 1u);
+    EXPECT_NEAR(Low.EnergyMinima[0].Depth, 2.5, 1e-6);
+    ExpectClose(3.75, Low.EnergyMinima[0].SpecificEnergy, "E at yc");
+    for (std::size_t I = 1; I < Low.EnergyMinima.size(); ++I) {
+        EXPECT_GT(Low.EnergyMinima[I].Depth, Low.EnergyMinima[I - 1].Depth);
+    }
+    const FlowSummary& High = S.Flows[1];
+    const double Y = High.NormalDepth;
+    ASSERT_GT(Y, 3);
+    const double Area = 2 * Y + 100 * (Y - 3), Boundary = 2 + 2 * 3 + 2 * (50 + (Y - 3));
+    ExpectClose(9806 * Area / Boundary * 0.001, High.AtNormalDepth.ShearStress, "ShearStress");
+    ExpectClose(9806 * Y * 0.001, High.AtNormalDepth.MaxShearStress, "MaxShearStress");
+}
+
 TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
     const ProjectData P = test::SlotWithShelf();
     const Workspace W = Calculated(P);
     const HydraulicSummary S = SummarizeHydraulics(W);
     EXPECT_TRUE(W.Warnings.Texts().empty());
-    ASSERT_EQ(S.RatingChecks.size(), 2u);
+    ASSERT_EQ(S.RatingChecks.size(), 3u);
     const RatingCheckKind Kinds[] = {RatingCheckKind::DischargeFalls,
                                      RatingCheckKind::ConveyanceFalls};
     for (int I = 0; I < 2; ++I) {
@@ -164,6 +193,23 @@ TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
         ExpectClose(2.0, S.RatingChecks[I].FromDepth, "from");
         ExpectClose(2.1, S.RatingChecks[I].ToDepth, "to");
     }
+    // Over the shelf, h = y - 2 deep: A = 6 + 84 h + h^2 / 3 and
+    // P = 82 + 2 sqrt(5) + 2 h sqrt(10) / 3. The uniform discharge falls from
+    // the shelf's millimetre on until the first millimetre where it rises.
+    const auto Discharge = [](long K) {
+        const double H = (K - 2000) / 1000.0;
+        const double A = 6 + 84 * H + H * H / 3;
+        const double Perim = 82 + 2 * std::sqrt(5.0) + 2 * H * std::sqrt(10.0) / 3;
+        return A * std::pow(A / Perim, 2.0 / 3) * std::sqrt(0.001) / 0.03;
+    };
+    long End = 2001;
+    while (Discharge(End + 1) < Discharge(End)) {
+        ++End;
+    }
+    const RatingCheck& Falls = S.RatingChecks[2];
+    EXPECT_EQ(Falls.Kind, RatingCheckKind::UniformDischargeFalls);
+    ExpectClose(2.0, Falls.FromDepth, "from");
+    ExpectClose(End / 1000.0, Falls.ToDepth, "to");
 }
 
 // Twelve V troughs 2 m deep side by side: below the ridges every section
@@ -295,6 +341,16 @@ TEST(HydraulicSummary, SequentDepthIsBelangersInARectangle) {
     }
 }
 
+TEST(JumpType, ClassesTheJumpByTheUpstreamFroudeNumber) {
+    const std::pair<double, const char*> Cases[] = {
+        {1.0, "undular"},     {1.6999, "undular"},     {1.7, "weak"},   {2.4999, "weak"},
+        {2.5, "oscillating"}, {4.4999, "oscillating"}, {4.5, "steady"}, {8.9999, "steady"},
+        {9, "strong"},        {20, "strong"}};
+    for (const auto& [Froude, Type] : Cases) {
+        EXPECT_STREQ(JumpType(Froude), Type) << Froude;
+    }
+}
+
 TEST(HydraulicSummary, ProgramJumpGivesItsGeometryAndEnergyLoss) {
     const Workspace W = Calculated(Rectangle(4, 0.013, 0.02, 10, 2.0));
     ASSERT_EQ(W.Profiles.ProfileType[1], "S1 - Jump - S2");
@@ -309,10 +365,16 @@ TEST(HydraulicSummary, ProgramJumpGivesItsGeometryAndEnergyLoss) {
     ExpectClose(Up, *J.UpstreamSta, "UpstreamSta");
     ExpectClose(Down, *J.DownstreamSta, "DownstreamSta");
     ExpectClose(Up - Down, *J.Length, "Length");
+    // The test weighed the curve's depth at the upstream end; the jump is drawn
+    // to the profile point before it, whose depth is the downstream depth.
     const RectangleFlow Before{4, 0.013, 0.02, 10, F.NormalDepth};
+    ExpectClose(6 * (*J.TestDepth - Before.Y), *J.Length, "six depths");
+    const double DrawnDepth = W.Profiles.ProfileWSElev(Points - 2, 1) - 100 - Down * 0.02;
+    ExpectClose(DrawnDepth, *J.DownstreamDepth, "DownstreamDepth", 1e-9);
     const RectangleFlow After{4, 0.013, 0.02, 10, *J.DownstreamDepth};
-    ExpectClose(6 * (After.Y - Before.Y), *J.Length, "six depths");
-    ExpectClose(Before.E() - After.E(), *J.EnergyLoss, "EnergyLoss");
+    ExpectClose(Before.E() + 0.02 * (Up - Down) - After.E(), *J.EnergyLoss, "EnergyLoss");
+    EXPECT_GT(*J.EnergyLoss, 0);
+    EXPECT_EQ(J.JumpType, "oscillating") << J.FroudeUpstream;
     ASSERT_TRUE(F.Curve.has_value());
     EXPECT_EQ(static_cast<int>(F.Curve->ReferenceDepths.size()), Points - 2);
     ExpectClose(2.0, F.Curve->ReferenceDepths[0], "tailwater");

@@ -49,6 +49,8 @@ HydraulicSummary TwoFlows() {
     Mild.CriticalDepths = {
         {0.8, RootKind::Minimum}, {1.2, RootKind::Maximum}, {1.5384, RootKind::Minimum}};
     Mild.Curve = CurveCheck{100, 104, -4.0 / 104, {}, {}};
+    Mild.AtNormalDepth.Froude = 0.6666;
+    Mild.AtNormalDepth.Alpha = 1.5;
     FlowSummary Steep;
     Steep.Flow = 2;
     Steep.Discharge = 40;
@@ -77,19 +79,28 @@ const std::vector<std::string>* RowNamed(const SummaryTable& T, const std::strin
     return nullptr;
 }
 
-TEST(SummaryDocument, WarnsOfLoopingRatings) {
-    const SummaryDocument Doc = BuildSummaryDocument(TwoFlows());
+TEST(SummaryDocument, WarnsOfLoopingRatingsAndACriticalDepthWithoutAlpha) {
+    HydraulicSummary S = TwoFlows();
+    S.RatingChecks.push_back({0.001, 0.004, RatingCheckKind::UniformDischargeFalls});
+    // Flow 1's critical depth 1.538 m lies 1.1 % below the one minimum; flow 2's
+    // 1.460 m within 1 % of one of its two.
+    S.Flows[0].EnergyMinima = {{1.556, 2.1}};
+    S.Flows[1].EnergyMinima = {{1.2, 2.2}, {1.474, 2.3}};
     const std::vector<std::string> Expected = {
         "The discharge falls from 2.300 m to 2.400 m: the rating curve loops back where the "
         "water spreads over the bank.",
         "The conveyance falls from 2.300 m to 2.400 m: the wetted perimeter grows faster than "
         "the area where the water spreads over the bank.",
+        "The uniform discharge falls from 0.001 m to 0.004 m: the rating curve loops back "
+        "there, between or within the rows of the rating table.",
+        "Flow 1: the critical depth of the profile, 1.538 m, leaves out α; the specific energy "
+        "with α is least at 1.556 m.",
     };
-    EXPECT_EQ(Doc.Warnings, Expected);
+    EXPECT_EQ(BuildSummaryDocument(S).Warnings, Expected);
 
     HydraulicSummary Sound = TwoFlows();
     Sound.RatingChecks.clear();
-    EXPECT_TRUE(BuildSummaryDocument(Sound).Warnings.empty());
+    EXPECT_TRUE(BuildSummaryDocument(Sound).Warnings.empty()) << "no minima, no warning";
 }
 
 TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
@@ -103,10 +114,13 @@ TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
         {"Critical depths (m)", {"Critical depths (m)", "0.800, 1.200 (max), 1.538", "1.460"}},
         {"Critical depths note",
          {"Critical depths note", "3 critical depths; the solver found 1.538 m", ""}},
-        {"Curve length error", {"Curve length error", "-3.8 %", ""}},
+        {"Curve length against 2,000 steps", {"Curve length against 2,000 steps", "-3.8 %", ""}},
+        {"Froude with α at yn", {"Froude with α at yn", "0.816", "0.000"}},
         {"Jump in the profile", {"Jump in the profile", "", "no"}},
-        {"Jump station (m)", {"Jump station (m)", "", ""}},
-        {"Sequent depth (m)", {"Sequent depth (m)", "", "1.624"}},
+        {"Jump toe at normal depth: station (m)",
+         {"Jump toe at normal depth: station (m)", "", ""}},
+        {"Sequent depth by the momentum balance (m)",
+         {"Sequent depth by the momentum balance (m)", "", "1.624"}},
     };
     for (const Case& C : Cases) {
         const auto* Row = RowNamed(T, C.Row);

@@ -37,7 +37,7 @@ TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
     };
     Case Cases[] = {
         {"slot with a shelf: the rating loops back", ComputedProject(SlotWithShelf()), true},
-        {"rect_floodplain_manning", ComputedProject("rect_floodplain_manning"), false}};
+        {"trap_height_no_overbanks", ComputedProject("trap_height_no_overbanks"), false}};
     for (Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Workspace& W = C.W;
@@ -67,6 +67,26 @@ TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
         EXPECT_GT(Rows->geometry().top(), Flows->geometry().bottom());
         EXPECT_LE(Rows->geometry().bottom(), Window.height());
     }
+}
+
+// A steep flow's jump rows stand in the flow grid's visible part at the size
+// the window tests use, smaller than the default main window on any screen
+// of 1280 x 1024 or more.
+TEST(SummaryWindow, ShowsTheJumpRowsWithoutScrolling) {
+    Workspace W = ComputedProject("steep_chute_jump");
+    SummaryWindow Window(W);
+    Window.LayoutIn(QSize(1000, 700));
+    Window.Fill();
+    auto* Flows = Window.findChild<QtGrid*>("FlowGrid");
+    ASSERT_NE(Flows, nullptr);
+    const SummaryDocument Doc = BuildSummaryDocument(SummarizeHydraulics(W));
+    int Last = 0;
+    for (int R = 0; R < static_cast<int>(Doc.Flows.Rows.size()); ++R) {
+        Last = Doc.Flows.Rows[static_cast<std::size_t>(R)].front() == "Jump energy loss (m)" ? R
+                                                                                             : Last;
+    }
+    ASSERT_GT(Last, 0);
+    EXPECT_LE(Flows->CellRect(Last, 1).bottom(), Flows->height() - Flows->frameWidth());
 }
 
 } // namespace

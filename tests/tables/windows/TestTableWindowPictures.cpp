@@ -23,7 +23,7 @@ TEST(TableWindowPictures, WritesEachWindowToAPicture) {
     GVFTab.Fill();
     WritePicture(GVFTab);
 
-    // A steep project, so that the summary shows a warning.
+    // A steep project, so that the summary shows its jumps.
     Workspace Steep = ComputedProject("steep_chute_jump");
     SummaryWindow Summary(Steep);
     Summary.LayoutIn(Client);
