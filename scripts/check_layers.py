@@ -19,7 +19,7 @@ LAYERS = [
     ["model"],
     ["hydraulics", "projectfile"],
     ["gvf"],
-    ["calculation", "insight", "platform"],
+    ["calculation", "insight", "solve", "platform"],
     ["tables", "plots"],
     ["printing"],
     ["platform/qt", "platform/widgets"],

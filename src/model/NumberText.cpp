@@ -241,4 +241,11 @@ std::string RoundTripText(double Value) {
     return Text;
 }
 
+std::string SignificantText(double Value, int Digits) {
+    char Buffer[64];
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::general, Digits);
+    return std::string(Buffer, Result.ptr);
+}
+
 } // namespace fluvix

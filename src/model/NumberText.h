@@ -37,4 +37,8 @@ std::string RoundTripText(double Value);
 // RoundTripText appended to Out, for writers of many numbers.
 void AppendRoundTripText(std::string& Out, double Value);
 
+// The number rounded to Digits significant digits for a person to read, in
+// the shortest of plain and exponent form ("0.00125", "1.5e-07", "42.1").
+std::string SignificantText(double Value, int Digits);
+
 } // namespace fluvix
