@@ -39,7 +39,7 @@ struct CommandEntry {
     bool TakesView;
 };
 
-constexpr std::array<CommandEntry, 8> Commands = {{
+constexpr std::array<CommandEntry, 9> Commands = {{
     {"calc", CliCommand::Calc, false},
     {"summary", CliCommand::Summary, false},
     {"rating", CliCommand::Rating, false},
@@ -48,6 +48,7 @@ constexpr std::array<CommandEntry, 8> Commands = {{
     {"print", CliCommand::Print, true},
     {"sweep", CliCommand::Sweep, false},
     {"convert", CliCommand::Convert, false},
+    {"solve", CliCommand::Solve, false},
 }};
 
 constexpr unsigned Bit(CliCommand C) {
@@ -71,8 +72,10 @@ constexpr unsigned Sweep = Bit(CliCommand::Sweep);
 
 constexpr unsigned Convert = Bit(CliCommand::Convert);
 
-constexpr std::array<OptionEntry, 15> Options = {{
-    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep},
+constexpr unsigned Solve = Bit(CliCommand::Solve);
+
+constexpr std::array<OptionEntry, 20> Options = {{
+    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep | Solve},
     {"--summary", false, Bit(CliCommand::Calc)},
     {"--from", true, Bit(CliCommand::Calc)},
     {"--jobs", true, Bit(CliCommand::Calc)},
@@ -80,13 +83,18 @@ constexpr std::array<OptionEntry, 15> Options = {{
     {"--lf", false, Texts},
     {"--cr", false, Texts},
     {"--csv", false, Texts | Sweep},
-    {"-o", true, Drawing | Convert},
-    {"--output", true, Drawing | Convert},
+    {"-o", true, Drawing | Convert | Solve},
+    {"--output", true, Drawing | Convert | Solve},
     {"--units", true, Convert},
-    {"--flow", true, Bit(CliCommand::Plot)},
+    {"--flow", true, Bit(CliCommand::Plot) | Solve},
     {"--at-q", true, Bit(CliCommand::Plot)},
     {"--at-station", true, Bit(CliCommand::Plot)},
     {"--size", true, Bit(CliCommand::Plot)},
+    {"--for", true, Solve},
+    {"--depth", true, Solve},
+    {"--elevation", true, Solve},
+    {"--bankfull", false, Solve},
+    {"--discharge", true, Solve},
 }};
 
 const std::vector<std::string> PlotViews = {"section", "rating", "profile"};
@@ -213,6 +221,22 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
             return false;
         }
         A.Flow = Flow;
+    } else if (Name == "--for") {
+        A.For = SolveForNamed(Value);
+        if (!A.For) {
+            Problem =
+                "--for needs one of " + std::string(SolveForNames()) + ", not '" + Value + "'";
+            return false;
+        }
+    } else if (Name == "--depth" || Name == "--elevation" || Name == "--discharge") {
+        double Number = 0;
+        if (!ParseReal(Value, Number)) {
+            Problem = Name + " needs a number, not '" + Value + "'";
+            return false;
+        }
+        (Name == "--depth" ? A.Depth : Name == "--elevation" ? A.Elevation : A.Discharge) = Number;
+    } else if (Name == "--bankfull") {
+        A.Bankfull = true;
     } else if (Name == "--at-q" || Name == "--at-station") {
         double Number = 0;
         if (!ParseReal(Value, Number)) {
@@ -256,6 +280,28 @@ bool CheckDrawingArgs(CliArgs& A, std::string& Problem) {
     }
     if (A.Flow && A.View != "profile" && !A.AtStation) {
         Problem = "--flow belongs to 'plot profile' and 'plot section --at-station'";
+        return false;
+    }
+    return true;
+}
+
+// What solve needs beyond its options' own forms.
+bool CheckSolveArgs(const CliArgs& A, std::string& Problem) {
+    if (!A.For) {
+        Problem = "solve needs the unknown: --for " + std::string(SolveForNames());
+        return false;
+    }
+    const int Targets = (A.Depth ? 1 : 0) + (A.Elevation ? 1 : 0) + (A.Bankfull ? 1 : 0);
+    if (Targets != 1) {
+        Problem = "solve needs one of --depth D, --elevation E and --bankfull";
+        return false;
+    }
+    if (A.Flow && A.Discharge) {
+        Problem = "--flow and --discharge exclude each other";
+        return false;
+    }
+    if (*A.For == SolveFor::Discharge && A.Discharge) {
+        Problem = "--for discharge solves for the discharge: give no --discharge";
         return false;
     }
     return true;
@@ -395,6 +441,9 @@ std::optional<CliArgs> ParseCliArgs(const std::vector<std::string>& Args, std::s
         return std::nullopt;
     }
     if (Entry->TakesView && !CheckDrawingArgs(A, Problem)) {
+        return std::nullopt;
+    }
+    if (A.Command == CliCommand::Solve && !CheckSolveArgs(A, Problem)) {
         return std::nullopt;
     }
     return A;

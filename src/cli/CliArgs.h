@@ -3,6 +3,7 @@
 #include "calculation/ProjectScaling.h"
 #include "model/Units.h"
 #include "platform/PictureFormat.h"
+#include "solve/SolveUnknown.h"
 
 #include <cstddef>
 #include <optional>
@@ -21,6 +22,7 @@ enum class CliCommand {
     Print,
     Summary,
     Sweep,
+    Solve,
     SelfTest,
     Convert
 };
@@ -71,6 +73,11 @@ struct CliArgs {
     // convert: the unit system to convert the project into.
     std::optional<UnitSystem> Units;
     std::optional<int> Flow;
+    // solve: the unknown, the chosen depth (one of the three) and the
+    // discharge to carry instead of the flow's.
+    std::optional<SolveFor> For;
+    std::optional<double> Depth, Elevation, Discharge;
+    bool Bankfull = false;
     std::optional<double> AtQ;
     std::optional<double> AtStation;
     int Width = 1000;

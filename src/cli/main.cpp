@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DrawingProgram.h"
+#include "cli/SolveCommand.h"
 #include "cli/SummaryCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TableCommands.h"
@@ -21,6 +22,8 @@ constexpr const char* Usage =
     "       fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "       fluvix-cli rating|profiles PROJECT [--cr | --csv]\n"
     "       fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
+    "       fluvix-cli solve PROJECT --for FIELD (--depth D | --elevation E | --bankfull)\n"
+    "                  [--flow N | --discharge Q] [--json] [-o SOLVED.fvx]\n"
     "       fluvix-cli selftest\n"
     "       fluvix-cli convert PROJECT --units us|si -o OUT.fvx\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
@@ -87,6 +90,26 @@ constexpr const char* Help =
     "      row of the JSON names and after an empty line; a column within an\n"
     "      item is named by its JSON path (AtNormalDepth.Froude), the lists\n"
     "      within a flow have a row per element after Flow, and null is empty.\n"
+    "  fluvix-cli solve PROJECT --for FIELD (--depth D | --elevation E | --bankfull)\n"
+    "                  [--flow N | --discharge Q] [--json] [-o SOLVED.fvx]\n"
+    "      Solves uniform flow for one unknown, FIELD, so that the section carries\n"
+    "      the discharge of flow N (default 1), or Q cms, at the chosen depth:\n"
+    "        discharge            the discharge at the depth (no --discharge)\n"
+    "        slope                the channel slope\n"
+    "        roughness            one factor on all three subsection values\n"
+    "        main-roughness       the main channel's\n"
+    "        overbank-roughness   one value for both overbanks\n"
+    "        main-width           the main channel width (rectangular and\n"
+    "                             trapezoidal sections)\n"
+    "      The depth is D m above the datum of the rating table, the water\n"
+    "      surface at elevation E m, or the bank-full depth (the lower bank).\n"
+    "      Prints the solved value with the depth, the discharge and the solved\n"
+    "      project's normal depth, every solution where several values carry the\n"
+    "      discharge; --json as one object (For, Value, Depth, Discharge,\n"
+    "      Solutions, NormalDepth, LeftRough, MainRough, RightRough, ChannelSlope,\n"
+    "      MainWidth, Warnings). -o writes the project with the first solution,\n"
+    "      for --for discharge as the discharge of flow N (a new flow 1 when the\n"
+    "      project has none).\n"
     "  fluvix-cli selftest\n"
     "      Calculates the published textbook cases bundled with the program\n"
     "      (normal and critical depth in a rectangle and a trapezoid, a wide\n"
@@ -127,9 +150,9 @@ constexpr const char* Help =
     "\n"
     "Exit status: 0 success; 1 the project (or any of several, or any combination\n"
     "of a sweep) could not be read or calculated, has not what was asked for (a\n"
-    "flow, a discharge or station on the plot), or the output could not be\n"
-    "written (the message goes to standard error), or a case of selftest\n"
-    "failed; 2 a usage error.\n";
+    "flow, a discharge or station on the plot, a solution of solve), or the\n"
+    "output could not be written (the message goes to standard error), or a\n"
+    "case of selftest failed; 2 a usage error.\n";
 
 fluvix::TableForm TableFormOf(const fluvix::CliArgs& Args) {
     return Args.Csv               ? fluvix::TableForm::Csv
@@ -171,6 +194,8 @@ int main(int Argc, char** Argv) {
                                               std::cerr);
     case fluvix::CliCommand::Summary:
         return fluvix::RunSummaryCommand(Args->Project, *Args, std::cout, std::cerr);
+    case fluvix::CliCommand::Solve:
+        return fluvix::RunSolveCommand(*Args, std::cout, std::cerr);
     case fluvix::CliCommand::SelfTest: {
         const auto Results = fluvix::RunSelfTest(fluvix::SelfTestCases());
         std::cout << fluvix::SelfTestReport(Results);

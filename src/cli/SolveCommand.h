@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+
+namespace fluvix {
+
+struct CliArgs;
+struct SolveRequest;
+
+// The request that solve's options make.
+SolveRequest SolveRequestOf(const CliArgs& Args);
+
+// `fluvix-cli solve`: reads the project, solves uniform flow for the unknown
+// and writes the answer to Out as text or JSON; with -o also the solved
+// project, through the safe writer. Returns 0; 1 with the reason on Err when
+// the project cannot be read, has no solution or cannot be written.
+int RunSolveCommand(const CliArgs& Args, std::ostream& Out, std::ostream& Err);
+
+} // namespace fluvix

@@ -1,0 +1,69 @@
+#include "insight/SolveJson.h"
+
+#include "insight/JsonText.h"
+#include "model/NumberText.h"
+#include "solve/SolveUniformFlow.h"
+
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+void AppendNumber(std::string& Out, double Value) {
+    if (std::isfinite(Value)) {
+        AppendRoundTripText(Out, Value);
+    } else {
+        Out += "null";
+    }
+}
+
+void Key(std::string& Out, const char* Name) {
+    Out += Out.size() == 1 ? "\"" : ", \"";
+    Out += Name;
+    Out += "\": ";
+}
+
+void Number(std::string& Out, const char* Name, double Value) {
+    Key(Out, Name);
+    AppendNumber(Out, Value);
+}
+
+} // namespace
+
+std::string SolveJson(const SolveAnswer& Answer) {
+    std::string Out = "{";
+    Key(Out, "For");
+    AppendJsonString(Out, SolveForName(Answer.For));
+    Number(Out, "Value", Answer.Value());
+    Number(Out, "Depth", Answer.Depth);
+    Number(Out, "Discharge", Answer.Discharge);
+    Key(Out, "Solutions");
+    Out += '[';
+    for (std::size_t I = 0; I < Answer.Solutions.size(); ++I) {
+        Out += I == 0 ? "" : ", ";
+        AppendNumber(Out, Answer.Solutions[I]);
+    }
+    Out += ']';
+    Key(Out, "NormalDepth");
+    if (Answer.NormalDepth) {
+        AppendNumber(Out, *Answer.NormalDepth);
+    } else {
+        Out += "null";
+    }
+    const ProjectData& Project = Answer.Project;
+    Number(Out, "LeftRough", Project.LeftRough);
+    Number(Out, "MainRough", Project.MainRough);
+    Number(Out, "RightRough", Project.RightRough);
+    Number(Out, "ChannelSlope", Project.ChannelSlope);
+    Number(Out, "MainWidth", Project.MainWidth);
+    Key(Out, "Warnings");
+    Out += '[';
+    for (std::size_t I = 0; I < Answer.Warnings.size(); ++I) {
+        Out += I == 0 ? "" : ", ";
+        AppendJsonString(Out, Answer.Warnings[I]);
+    }
+    Out += "]}";
+    return Out;
+}
+
+} // namespace fluvix

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace fluvix {
+
+struct SolveAnswer;
+
+// The answer of a solve as one JSON object: For, Value, Depth, Discharge,
+// Solutions, NormalDepth, the solved project's LeftRough, MainRough,
+// RightRough, ChannelSlope and MainWidth, and Warnings; every number in full
+// precision, null where there is none.
+std::string SolveJson(const SolveAnswer& Answer);
+
+} // namespace fluvix

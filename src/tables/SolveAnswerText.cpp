@@ -1,0 +1,74 @@
+#include "tables/SolveAnswerText.h"
+
+#include "model/NumberText.h"
+#include "solve/SolveUniformFlow.h"
+
+#include <cctype>
+
+namespace fluvix {
+namespace {
+
+std::string Number(double Value) {
+    return SignificantText(Value, 6);
+}
+
+std::string Capitalized(std::string Text) {
+    Text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Text[0])));
+    return Text;
+}
+
+// The three roughness values a factor gave.
+std::string RoughnessValues(const ProjectData& Project) {
+    return " (left overbank " + Number(Project.LeftRough) + ", main channel " +
+           Number(Project.MainRough) + ", right overbank " + Number(Project.RightRough) + ")";
+}
+
+} // namespace
+
+std::string SolveValueUnit(const SolveAnswer& Answer) {
+    switch (Answer.For) {
+    case SolveFor::Discharge:
+        return " cms";
+    case SolveFor::Slope:
+        return " m/m";
+    case SolveFor::MainWidth:
+        return " m";
+    case SolveFor::MainRoughness:
+    case SolveFor::OverbankRoughness:
+        return Answer.Project.RoughType == RoughnessType::Height ? " m" : "";
+    case SolveFor::Roughness:
+        break;
+    }
+    return "";
+}
+
+std::string SolveAnswerText(const SolveAnswer& Answer) {
+    const std::string Unit = SolveValueUnit(Answer);
+    std::string Text =
+        Capitalized(SolveForWords(Answer.For)) + ": " + Number(Answer.Value()) + Unit;
+    if (Answer.For == SolveFor::Roughness) {
+        Text += RoughnessValues(Answer.Project);
+    }
+    Text += "\nAt depth " + Number(Answer.Depth) + " m (water-surface elevation " +
+            Number(DatumElev(Answer.Project) + Answer.Depth) + " m)";
+    if (Answer.For != SolveFor::Discharge) {
+        Text += ", carrying " + Number(Answer.Discharge) + " cms";
+    }
+    Text += '\n';
+    if (Answer.Solutions.size() > 1) {
+        Text += "Every solution:";
+        for (std::size_t I = 0; I < Answer.Solutions.size(); ++I) {
+            Text += (I == 0 ? " " : ", ") + Number(Answer.Solutions[I]);
+        }
+        Text += Unit + '\n';
+    }
+    Text += "Normal depth of the solved project: " +
+            (Answer.NormalDepth ? Number(*Answer.NormalDepth) + " m" : std::string("none found")) +
+            '\n';
+    for (const std::string& Warning : Answer.Warnings) {
+        Text += "Warning: " + Warning + '\n';
+    }
+    return Text;
+}
+
+} // namespace fluvix
