@@ -32,6 +32,11 @@ void Number(std::string& Out, const char* Name, double Value) {
 
 std::string SolveJson(const SolveAnswer& Answer) {
     std::string Out = "{";
+    // A US answer names its units first, as the calculation's report does.
+    if (Answer.Project.Units != UnitSystem::SI) {
+        Key(Out, "Units");
+        AppendJsonString(Out, UnitSystemName(Answer.Project.Units));
+    }
     Key(Out, "For");
     AppendJsonString(Out, SolveForName(Answer.For));
     Number(Out, "Value", Answer.Value());

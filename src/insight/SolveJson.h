@@ -6,10 +6,10 @@ namespace fluvix {
 
 struct SolveAnswer;
 
-// The answer of a solve as one JSON object: For, Value, Depth, Discharge,
+// The answer of a solve as one JSON object: Units for a US project, For, Value, Depth, Discharge,
 // Solutions, NormalDepth, the solved project's LeftRough, MainRough,
 // RightRough, ChannelSlope and MainWidth, and Warnings; every number in full
-// precision, null where there is none.
+// precision in the project's units, null where there is none.
 std::string SolveJson(const SolveAnswer& Answer);
 
 } // namespace fluvix

@@ -148,9 +148,9 @@ inline constexpr const char* JumpSearchTooLong =
 // between which the solver puts the numbers.
 inline constexpr const char* SolveMainWidthShape =
     "The main channel width can be solved for only in a rectangular or trapezoidal section";
-inline constexpr const char* SolveDepthNotPositive = "The depth must be greater than 0 m";
+inline constexpr const char* SolveDepthNotPositive = "The depth must be greater than 0";
 inline constexpr const char* SolveElevationNotAbove = "The water-surface elevation must be above ";
-inline constexpr const char* SolveElevationDatum = " m, the section's lowest point";
+inline constexpr const char* SolveElevationDatum = ", the section's lowest point";
 inline constexpr const char* SolveNoBank =
     "The section has no overbank, so it has no bank-full depth";
 inline constexpr const char* SolveNoFlowStart = "The project has no flow ";
@@ -161,19 +161,18 @@ inline constexpr const char* SolveSectionTooLarge =
     "A wetted part of the section has more points than it can hold at depth ";
 inline constexpr const char* SolveOverbanksDry = "No overbank is wet at depth ";
 inline constexpr const char* SolveOverbanksDryEnd =
-    " m, so the overbank roughness does not change the discharge";
+    ", so the overbank roughness does not change the discharge";
 inline constexpr const char* SolveNoDischargeAt = "The section carries no discharge at depth ";
 inline constexpr const char* SolveNoSolutionStart = "No ";
 inline constexpr const char* SolveNoSolutionFrom = " from ";
 inline constexpr const char* SolveNoSolutionTo = " to ";
 inline constexpr const char* SolveNoSolutionGives = " gives ";
-inline constexpr const char* SolveNoSolutionAtDepth = " cms at depth ";
-inline constexpr const char* SolveAtMost = " m: the most the section carries there is ";
-inline constexpr const char* SolveAtLeast = " m: the least the section carries there is ";
-inline constexpr const char* SolveDischargeUnit = " cms";
+inline constexpr const char* SolveNoSolutionAtDepth = " at depth ";
+inline constexpr const char* SolveAtMost = ": the most the section carries there is ";
+inline constexpr const char* SolveAtLeast = ": the least the section carries there is ";
 inline constexpr const char* SolveOtherNormalDepth =
     "The discharge falls with depth in this section: the solved project's normal depth is ";
-inline constexpr const char* SolveOtherNormalDepthEnd = " m, another depth that carries it";
+inline constexpr const char* SolveOtherNormalDepthEnd = ", another depth that carries it";
 
 // The shell: the exit question, the print failure, the file dialogs.
 inline constexpr const char* QuitQuestion = "Do You Want to Quit Fluvix ?";

@@ -1,6 +1,7 @@
 #include "solve/ChannelCapacity.h"
 
 #include "hydraulics/SectionGeometry.h"
+#include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "solve/UniformDischarge.h"
 
@@ -63,16 +64,24 @@ std::optional<double> BankfullDepth(const ProjectData& Project) {
 }
 
 ChannelCapacity CapacityOf(const ProjectData& Project) {
+    const UnitSystem Units = Project.Units;
     const auto W = std::make_unique<Workspace>();
-    W->Project = Project;
+    W->Project = ProjectInUnits(Project, UnitSystem::SI);
+    const auto InUnits = [Units](std::optional<double>& Value, Quantity Kind) {
+        Value = FromSI(Kind, *Value, Units);
+    };
     ChannelCapacity Capacity;
-    Capacity.BankfullDepth = BankfullDepth(Project);
+    Capacity.BankfullDepth = BankfullDepth(W->Project);
     if (Capacity.BankfullDepth) {
         Capacity.BankfullDischarge = UniformDischargeAt(*W, *Capacity.BankfullDepth);
+        InUnits(Capacity.BankfullDepth, Quantity::Length);
+        InUnits(Capacity.BankfullDischarge, Quantity::Discharge);
     }
-    Capacity.TopDepth = DepthAbove(TopElevation(Project), DatumElev(Project));
+    Capacity.TopDepth = DepthAbove(TopElevation(W->Project), DatumElev(W->Project));
     if (Capacity.TopDepth) {
         Capacity.TopDischarge = UniformDischargeAt(*W, *Capacity.TopDepth);
+        InUnits(Capacity.TopDepth, Quantity::Length);
+        InUnits(Capacity.TopDischarge, Quantity::Discharge);
     }
     return Capacity;
 }

@@ -16,9 +16,11 @@ struct ChannelCapacity {
     std::optional<double> TopDepth, TopDischarge;
 };
 
-// The bank-full depth above the datum alone, without discharges.
+// The bank-full depth above the datum alone, without discharges, in the
+// project's units.
 std::optional<double> BankfullDepth(const ProjectData& Project);
 
+// The capacity in the project's units, computed in SI.
 ChannelCapacity CapacityOf(const ProjectData& Project);
 
 } // namespace fluvix

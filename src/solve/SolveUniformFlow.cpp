@@ -5,6 +5,7 @@
 #include "hydraulics/SectionGeometry.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "solve/ChannelCapacity.h"
 #include "solve/Crossings.h"
@@ -23,48 +24,43 @@ constexpr double SearchDecades = 12;
 constexpr int PointsPerDecade = 8;
 constexpr double SmallestWidth = 1e-6;
 constexpr double LargestWidth = 10000;
-// A normal depth further than this from the chosen depth is another depth
-// that carries the same discharge, not the solver's tolerance.
+// A normal depth further than this (in metres) from the chosen depth is
+// another depth that carries the same discharge, not the solver's tolerance.
 constexpr double OtherDepthMargin = 0.01;
 
-std::string Number(double Value) {
-    return SignificantText(Value, 6);
-}
+// The engine computes in SI; messages name values in the project's units.
+class SolveInSI {
+  public:
+    SolveInSI(const ProjectData& Project, const SolveRequest& Request)
+        : Shown(Project.Units), Project(ProjectInUnits(Project, UnitSystem::SI)), Request(Request) {
+    }
+
+    SolveOutcome Run();
+
+  private:
+    std::string Amount(std::optional<Quantity> Kind, double Value) const {
+        if (!Kind) {
+            return SignificantText(Value, 6);
+        }
+        return SignificantText(FromSI(*Kind, Value, Shown), 6) + " " + UnitLabel(*Kind, Shown);
+    }
+    std::string Depth(double Value) const { return Amount(Quantity::Length, Value); }
+    std::string Discharge(double Value) const { return Amount(Quantity::Discharge, Value); }
+
+    std::optional<std::string> CheckKnownInputs() const;
+    std::optional<double> TargetDepth(std::string& Error) const;
+    std::optional<double> TargetDischarge(std::string& Error) const;
+    std::vector<double> SearchGrid() const;
+    std::string NoSolution(const std::vector<double>& Grid, double Q, double D,
+                           const Crossings& Found) const;
+
+    UnitSystem Shown;
+    ProjectData Project; // in SI
+    SolveRequest Request;
+};
 
 SolveOutcome Failed(std::string Error) {
     return {std::nullopt, std::move(Error)};
-}
-
-// The calculation's own input checks, with the unknown set to a value that
-// passes them: the unknown may be missing from the project.
-std::optional<std::string> CheckKnownInputs(const ProjectData& Project, SolveFor For) {
-    const bool Replaced = For != SolveFor::Discharge && For != SolveFor::Roughness;
-    return CheckCalcInputs(Replaced ? WithUnknown(Project, For, 1) : Project);
-}
-
-std::optional<double> TargetDepth(const ProjectData& Project, const SolveRequest& Request,
-                                  std::string& Error) {
-    double Depth = Request.TargetValue;
-    if (Request.Target == SolveTarget::Bankfull) {
-        const auto Bankfull = BankfullDepth(Project);
-        if (!Bankfull) {
-            Error = Msg::SolveNoBank;
-            return std::nullopt;
-        }
-        Depth = *Bankfull;
-    } else if (Request.Target == SolveTarget::Elevation) {
-        const double Datum = DatumElev(Project);
-        Depth = Request.TargetValue - Datum;
-        if (!(Depth > 0) || !std::isfinite(Depth)) {
-            Error = Msg::SolveElevationNotAbove + Number(Datum) + Msg::SolveElevationDatum;
-            return std::nullopt;
-        }
-    }
-    if (!(Depth > 0) || !std::isfinite(Depth)) {
-        Error = Msg::SolveDepthNotPositive;
-        return std::nullopt;
-    }
-    return Depth;
 }
 
 std::string NoFlow(int Flow, int FlowCount) {
@@ -72,15 +68,47 @@ std::string NoFlow(int Flow, int FlowCount) {
            std::to_string(FlowCount) + Msg::SolveNoFlowEnd;
 }
 
+// The calculation's own input checks, with the unknown set to a value that
+// passes them: the unknown may be missing from the project.
+std::optional<std::string> SolveInSI::CheckKnownInputs() const {
+    const SolveFor For = Request.For;
+    const bool Replaced = For != SolveFor::Discharge && For != SolveFor::Roughness;
+    return CheckCalcInputs(Replaced ? WithUnknown(Project, For, 1) : Project);
+}
+
+std::optional<double> SolveInSI::TargetDepth(std::string& Error) const {
+    const double Given = ToSI(Quantity::Length, Request.TargetValue, Shown);
+    double D = Given;
+    if (Request.Target == SolveTarget::Bankfull) {
+        const auto Bankfull = BankfullDepth(Project);
+        if (!Bankfull) {
+            Error = Msg::SolveNoBank;
+            return std::nullopt;
+        }
+        D = *Bankfull;
+    } else if (Request.Target == SolveTarget::Elevation) {
+        const double Datum = DatumElev(Project);
+        D = Given - Datum;
+        if (!(D > 0) || !std::isfinite(D)) {
+            Error = Msg::SolveElevationNotAbove + Depth(Datum) + Msg::SolveElevationDatum;
+            return std::nullopt;
+        }
+    }
+    if (!(D > 0) || !std::isfinite(D)) {
+        Error = Msg::SolveDepthNotPositive;
+        return std::nullopt;
+    }
+    return D;
+}
+
 // The discharge to carry: the one given, or that of the flow.
-std::optional<double> TargetDischarge(const ProjectData& Project, const SolveRequest& Request,
-                                      std::string& Error) {
+std::optional<double> SolveInSI::TargetDischarge(std::string& Error) const {
     if (Request.Discharge) {
         if (!(*Request.Discharge > 0) || !std::isfinite(*Request.Discharge)) {
             Error = Msg::SolveDischargeNotPositive;
             return std::nullopt;
         }
-        return *Request.Discharge;
+        return ToSI(Quantity::Discharge, *Request.Discharge, Shown);
     }
     if (Request.Flow < 1 || Request.Flow > Project.FlowCount) {
         Error = NoFlow(Request.Flow, Project.FlowCount);
@@ -99,9 +127,9 @@ double Positive(double Value, double Fallback) {
 }
 
 // The values of the unknown searched, ascending.
-std::vector<double> SearchGrid(const ProjectData& Project, SolveFor For) {
+std::vector<double> SolveInSI::SearchGrid() const {
     const double MainRough = Positive(Project.MainRough, 0.03);
-    switch (For) {
+    switch (Request.For) {
     case SolveFor::Slope:
         return Around(Positive(Project.ChannelSlope, 0.001));
     case SolveFor::MainRoughness:
@@ -117,26 +145,16 @@ std::vector<double> SearchGrid(const ProjectData& Project, SolveFor For) {
     return Around(1);
 }
 
-std::string NoSolution(SolveFor For, const std::vector<double>& Grid, double Q, double Depth,
-                       const Crossings& Found) {
+std::string SolveInSI::NoSolution(const std::vector<double>& Grid, double Q, double D,
+                                  const Crossings& Found) const {
+    const std::optional<Quantity> Kind = SolveForQuantity(Request.For, Project.RoughType);
     const bool TooMuch = Q > Found.Highest;
-    return Msg::SolveNoSolutionStart + std::string(SolveForWords(For)) + Msg::SolveNoSolutionFrom +
-           Number(Grid.front()) + Msg::SolveNoSolutionTo + Number(Grid.back()) +
-           Msg::SolveNoSolutionGives + Number(Q) + Msg::SolveNoSolutionAtDepth + Number(Depth) +
+    return Msg::SolveNoSolutionStart + std::string(SolveForWords(Request.For)) +
+           Msg::SolveNoSolutionFrom + Amount(Kind, Grid.front()) + Msg::SolveNoSolutionTo +
+           Amount(Kind, Grid.back()) + Msg::SolveNoSolutionGives + Discharge(Q) +
+           Msg::SolveNoSolutionAtDepth + Depth(D) +
            (TooMuch ? Msg::SolveAtMost : Msg::SolveAtLeast) +
-           Number(TooMuch ? Found.Highest : Found.Lowest) + Msg::SolveDischargeUnit;
-}
-
-// The project with Q as the discharge of Flow, which is created, its
-// tailwater at the depth, when the project has no flows.
-ProjectData WithDischarge(const ProjectData& Base, int Flow, double Q, double Depth) {
-    ProjectData Project = Base;
-    if (Project.FlowCount == 0) {
-        Project.FlowCount = 1;
-        Project.TailwaterElev[1] = DatumElev(Project) + Depth;
-    }
-    Project.Discharge[Flow] = Q;
-    return Project;
+           Discharge(TooMuch ? Found.Highest : Found.Lowest);
 }
 
 std::optional<double> NormalDepthOf(const ProjectData& Project, double Q) {
@@ -151,20 +169,19 @@ std::optional<double> NormalDepthOf(const ProjectData& Project, double Q) {
     return Normal.Depth;
 }
 
-} // namespace
-
-SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Request) {
+// The answer in SI; its project is left for the caller to make.
+SolveOutcome SolveInSI::Run() {
     const SolveFor For = Request.For;
     if (For == SolveFor::MainWidth && Project.Shape != ChannelShape::Rectangular &&
         Project.Shape != ChannelShape::Trapezoidal) {
         return Failed(Msg::SolveMainWidthShape);
     }
-    if (auto Problem = CheckKnownInputs(Project, For)) {
+    if (auto Problem = CheckKnownInputs()) {
         return Failed(*Problem);
     }
     std::string Error;
-    const auto Depth = TargetDepth(Project, Request, Error);
-    if (!Depth) {
+    const auto D = TargetDepth(Error);
+    if (!D) {
         return Failed(Error);
     }
     std::optional<double> Q;
@@ -173,53 +190,103 @@ SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Re
         if (Request.Flow < 1 || Request.Flow > Flows) {
             return Failed(NoFlow(Request.Flow, Project.FlowCount));
         }
-    } else if (Q = TargetDischarge(Project, Request, Error); !Q) {
+    } else if (Q = TargetDischarge(Error); !Q) {
         return Failed(Error);
     }
 
     const auto W = std::make_unique<Workspace>();
     W->Project = Project;
-    double Trial = *Depth;
+    double Trial = *D;
     if (!ComputeSectionProps(*W, Trial)) {
-        return Failed(Msg::SolveSectionTooLarge + Number(*Depth) + " m");
+        return Failed(Msg::SolveSectionTooLarge + Depth(*D));
     }
     if (For == SolveFor::OverbankRoughness && !(W->Props.LeftArea > 0) &&
         !(W->Props.RightArea > 0)) {
-        return Failed(Msg::SolveOverbanksDry + Number(*Depth) + Msg::SolveOverbanksDryEnd);
+        return Failed(Msg::SolveOverbanksDry + Depth(*D) + Msg::SolveOverbanksDryEnd);
     }
 
     SolveAnswer Answer;
     Answer.For = For;
-    Answer.Depth = *Depth;
+    Answer.Depth = *D;
     if (For == SolveFor::Discharge) {
-        const double Carried = UniformDischargeAt(*W, *Depth);
+        const double Carried = UniformDischargeAt(*W, *D);
         if (!(Carried > 0) || !std::isfinite(Carried)) {
-            return Failed(Msg::SolveNoDischargeAt + Number(*Depth) + " m");
+            return Failed(Msg::SolveNoDischargeAt + Depth(*D));
         }
         Answer.Discharge = Carried;
         Answer.Solutions = {Carried};
-        Answer.Project = WithDischarge(Project, Request.Flow, Carried, *Depth);
+        Answer.Project = Project;
     } else {
-        const std::vector<double> Grid = SearchGrid(Project, For);
+        const std::vector<double> Grid = SearchGrid();
         const Crossings Found = FindCrossings(
             [&](double Value) {
                 W->Project = WithUnknown(Project, For, Value);
-                return UniformDischargeAt(*W, *Depth);
+                return UniformDischargeAt(*W, *D);
             },
             Grid, *Q, RelativeTolerance);
         if (Found.Roots.empty()) {
-            return Failed(NoSolution(For, Grid, *Q, *Depth, Found));
+            return Failed(NoSolution(Grid, *Q, *D, Found));
         }
         Answer.Discharge = *Q;
         Answer.Solutions = Found.Roots;
         Answer.Project = WithUnknown(Project, For, Found.Roots.front());
     }
     Answer.NormalDepth = NormalDepthOf(Answer.Project, Answer.Discharge);
-    if (Answer.NormalDepth && std::fabs(*Answer.NormalDepth - *Depth) > OtherDepthMargin) {
-        Answer.Warnings.push_back(Msg::SolveOtherNormalDepth + Number(*Answer.NormalDepth) +
+    if (Answer.NormalDepth && std::fabs(*Answer.NormalDepth - *D) > OtherDepthMargin) {
+        Answer.Warnings.push_back(Msg::SolveOtherNormalDepth + Depth(*Answer.NormalDepth) +
                                   Msg::SolveOtherNormalDepthEnd);
     }
     return {std::move(Answer), {}};
+}
+
+// The project with Q as the discharge of Flow, which is created, its
+// tailwater at the depth, when the project has no flows.
+ProjectData WithDischarge(const ProjectData& Base, int Flow, double Q, double Depth) {
+    ProjectData Project = Base;
+    if (Project.FlowCount == 0) {
+        Project.FlowCount = 1;
+        Project.TailwaterElev[1] = DatumElev(Project) + Depth;
+    }
+    Project.Discharge[Flow] = Q;
+    return Project;
+}
+
+// The SI answer in the units of Project, which it solves: the given depth
+// and discharge as given, the solved project Project with its unknown
+// replaced, so that nothing else passes through a conversion.
+SolveAnswer InProjectUnits(SolveAnswer SI, const ProjectData& Project,
+                           const SolveRequest& Request) {
+    const UnitSystem Units = Project.Units;
+    SolveAnswer Answer = std::move(SI);
+    Answer.Depth = Request.Target == SolveTarget::Depth
+                       ? Request.TargetValue
+                       : FromSI(Quantity::Length, Answer.Depth, Units);
+    if (Answer.NormalDepth) {
+        Answer.NormalDepth = FromSI(Quantity::Length, *Answer.NormalDepth, Units);
+    }
+    if (const auto Kind = SolveForQuantity(Answer.For, Project.RoughType)) {
+        for (double& Value : Answer.Solutions) {
+            Value = FromSI(*Kind, Value, Units);
+        }
+    }
+    if (Answer.For == SolveFor::Discharge) {
+        Answer.Discharge = Answer.Value();
+        Answer.Project = WithDischarge(Project, Request.Flow, Answer.Value(), Answer.Depth);
+    } else {
+        Answer.Discharge = Request.Discharge ? *Request.Discharge : Project.Discharge[Request.Flow];
+        Answer.Project = WithUnknown(Project, Answer.For, Answer.Value());
+    }
+    return Answer;
+}
+
+} // namespace
+
+SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Request) {
+    SolveOutcome Outcome = SolveInSI(Project, Request).Run();
+    if (Outcome.Answer) {
+        Outcome.Answer = InProjectUnits(std::move(*Outcome.Answer), Project, Request);
+    }
+    return Outcome;
 }
 
 } // namespace fluvix

@@ -16,6 +16,7 @@ enum class SolveTarget {
     Bankfull,  // the bank-full depth of the section
 };
 
+// Depths, elevations and discharges are in the project's units throughout.
 struct SolveRequest {
     SolveFor For = SolveFor::Discharge;
     SolveTarget Target = SolveTarget::Depth;
@@ -52,7 +53,9 @@ struct SolveOutcome {
 
 // Solves uniform flow in Project for the unknown of Request: the value at
 // which the uniform discharge at the chosen depth equals the target to 1e-12
-// relative, searched over every positive value (a width up to 10 km).
+// relative, searched over every positive value (a width up to 10 km). A US
+// project is solved in SI, and the answer and its messages come back in
+// feet and cfs.
 SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Request);
 
 } // namespace fluvix

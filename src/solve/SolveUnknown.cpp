@@ -1,7 +1,5 @@
 #include "solve/SolveUnknown.h"
 
-#include "model/ProjectData.h"
-
 #include <array>
 #include <utility>
 
@@ -53,6 +51,26 @@ const char* SolveForWords(SolveFor For) {
         return "main channel width";
     }
     return "";
+}
+
+std::optional<Quantity> SolveForQuantity(SolveFor For, RoughnessType Law) {
+    switch (For) {
+    case SolveFor::Discharge:
+        return Quantity::Discharge;
+    case SolveFor::Slope:
+        return Quantity::Slope;
+    case SolveFor::MainWidth:
+        return Quantity::Length;
+    case SolveFor::MainRoughness:
+    case SolveFor::OverbankRoughness:
+        if (Law == RoughnessType::Height) {
+            return Quantity::Length;
+        }
+        break;
+    case SolveFor::Roughness:
+        break;
+    }
+    return std::nullopt;
 }
 
 const char* SolveForNames() {

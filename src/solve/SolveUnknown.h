@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/ProjectData.h"
+#include "model/Units.h"
+
 #include <optional>
 #include <string_view>
 
 namespace fluvix {
-
-struct ProjectData;
 
 // The inputs uniform flow can be solved for.
 enum class SolveFor {
@@ -25,6 +26,10 @@ std::optional<SolveFor> SolveForNamed(std::string_view Name);
 
 // The unknown as a message names it: "slope", "roughness factor", ...
 const char* SolveForWords(SolveFor For);
+
+// What kind of value the unknown is under the resistance law Law; none for
+// the roughness factor, nor for a roughness n or f, which have no unit.
+std::optional<Quantity> SolveForQuantity(SolveFor For, RoughnessType Law);
 
 // Every name, comma separated, for a message.
 const char* SolveForNames();

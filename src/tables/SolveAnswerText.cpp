@@ -26,33 +26,24 @@ std::string RoughnessValues(const ProjectData& Project) {
 } // namespace
 
 std::string SolveValueUnit(const SolveAnswer& Answer) {
-    switch (Answer.For) {
-    case SolveFor::Discharge:
-        return " cms";
-    case SolveFor::Slope:
-        return " m/m";
-    case SolveFor::MainWidth:
-        return " m";
-    case SolveFor::MainRoughness:
-    case SolveFor::OverbankRoughness:
-        return Answer.Project.RoughType == RoughnessType::Height ? " m" : "";
-    case SolveFor::Roughness:
-        break;
-    }
-    return "";
+    const auto Kind = SolveForQuantity(Answer.For, Answer.Project.RoughType);
+    return Kind ? std::string(" ") + UnitLabel(*Kind, Answer.Project.Units) : std::string();
 }
 
 std::string SolveAnswerText(const SolveAnswer& Answer) {
     const std::string Unit = SolveValueUnit(Answer);
+    const UnitSystem Units = Answer.Project.Units;
+    const std::string Length = std::string(" ") + UnitLabel(Quantity::Length, Units);
     std::string Text =
         Capitalized(SolveForWords(Answer.For)) + ": " + Number(Answer.Value()) + Unit;
     if (Answer.For == SolveFor::Roughness) {
         Text += RoughnessValues(Answer.Project);
     }
-    Text += "\nAt depth " + Number(Answer.Depth) + " m (water-surface elevation " +
-            Number(DatumElev(Answer.Project) + Answer.Depth) + " m)";
+    Text += "\nAt depth " + Number(Answer.Depth) + Length + " (water-surface elevation " +
+            Number(DatumElev(Answer.Project) + Answer.Depth) + Length + ")";
     if (Answer.For != SolveFor::Discharge) {
-        Text += ", carrying " + Number(Answer.Discharge) + " cms";
+        Text +=
+            ", carrying " + Number(Answer.Discharge) + " " + UnitLabel(Quantity::Discharge, Units);
     }
     Text += '\n';
     if (Answer.Solutions.size() > 1) {
@@ -62,9 +53,10 @@ std::string SolveAnswerText(const SolveAnswer& Answer) {
         }
         Text += Unit + '\n';
     }
-    Text += "Normal depth of the solved project: " +
-            (Answer.NormalDepth ? Number(*Answer.NormalDepth) + " m" : std::string("none found")) +
-            '\n';
+    Text +=
+        "Normal depth of the solved project: " +
+        (Answer.NormalDepth ? Number(*Answer.NormalDepth) + Length : std::string("none found")) +
+        '\n';
     for (const std::string& Warning : Answer.Warnings) {
         Text += "Warning: " + Warning + '\n';
     }

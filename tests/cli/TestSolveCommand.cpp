@@ -125,9 +125,8 @@ TEST_F(SolveRun, NoSolutionAndBadValuesExitWith1AndTheReason) {
     const std::string User = Acceptance + "user_natural_reach.fvx";
     const std::string Solved = (Dir / "solved.fvx").string();
     const std::vector<std::pair<std::vector<std::string>, std::string>> Cases = {
-        {{"solve", Trap, "--for", "slope", "--depth", "-1"}, "The depth must be greater than 0 m"},
-        {{"solve", Trap, "--for", "discharge", "--depth", "0"},
-         "The depth must be greater than 0 m"},
+        {{"solve", Trap, "--for", "slope", "--depth", "-1"}, "The depth must be greater than 0"},
+        {{"solve", Trap, "--for", "discharge", "--depth", "0"}, "The depth must be greater than 0"},
         {{"solve", Trap, "--for", "slope", "--depth", "1", "--flow", "7"},
          "The project has no flow 7"},
         {{"solve", User, "--for", "main-width", "--depth", "1"},

@@ -1,5 +1,6 @@
 #include "hydraulics/DepthSolvers.h"
 #include "model/NumberText.h"
+#include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "solve/ChannelCapacity.h"
 #include "solve/SolveFixtures.h"
@@ -138,15 +139,15 @@ TEST(SolveUniformFlow, NoSolutionNamesTheDischargeReachable) {
     // The overbanks alone carry more than 1 cms at 2.5 m, however rough the main channel.
     const auto Rough = SolveUniformFlow(Project, AtDepth(SolveFor::MainRoughness, 2.5, 1));
     ASSERT_FALSE(Rough.Answer);
-    EXPECT_NE(Rough.Error.find("No main channel roughness from 3e-14 to 3e+10 gives 1 cms at "
-                               "depth 2.5 m: the least the section carries there is "),
-              std::string::npos)
-        << Rough.Error;
+    const ProjectData Roughest = WithUnknown(Project, SolveFor::MainRoughness, 0.03 * 1e12);
+    EXPECT_EQ(Rough.Error, "No main channel roughness from 3e-14 to 3e+10 gives 1 cms at depth "
+                           "2.5 m: the least the section carries there is " +
+                               SignificantText(DischargeAt(Roughest, 2.5), 6) + " cms");
     // No width up to 10 km carries a million cms at 0.5 m.
     const auto Width = SolveUniformFlow(Project, AtDepth(SolveFor::MainWidth, 0.5, 1e6));
     ASSERT_FALSE(Width.Answer);
     const ProjectData TenKm = WithUnknown(Project, SolveFor::MainWidth, 10000);
-    EXPECT_EQ(Width.Error, "No main channel width from 1e-06 to 10000 gives 1e+06 cms at depth "
+    EXPECT_EQ(Width.Error, "No main channel width from 1e-06 m to 10000 m gives 1e+06 cms at depth "
                            "0.5 m: the most the section carries there is " +
                                SignificantText(DischargeAt(TenKm, 0.5), 6) + " cms");
 }
@@ -213,9 +214,8 @@ TEST(SolveUniformFlow, BadRequestsAreRefusedWithTheirReason) {
         std::string Error;
     };
     const Case Cases[] = {
-        {"negative depth", Rect, AtDepth(SolveFor::Slope, -1),
-         "The depth must be greater than 0 m"},
-        {"depth 0", Rect, AtDepth(SolveFor::Discharge, 0), "The depth must be greater than 0 m"},
+        {"negative depth", Rect, AtDepth(SolveFor::Slope, -1), "The depth must be greater than 0"},
+        {"depth 0", Rect, AtDepth(SolveFor::Discharge, 0), "The depth must be greater than 0"},
         {"elevation below the bed", Rect, Elevation,
          "The water-surface elevation must be above 100 m, the section's lowest point"},
         {"no bank", NoBanks, Bankfull, "The section has no overbank, so it has no bank-full depth"},
@@ -252,6 +252,34 @@ TEST(SolveUniformFlow, ADischargeForAProjectWithoutFlowsIsANewFlowAtTheDepth) {
     EXPECT_EQ(Outcome.Answer->Project.FlowCount, 1);
     EXPECT_EQ(Outcome.Answer->Project.Discharge[1], Outcome.Answer->Value());
     EXPECT_EQ(Outcome.Answer->Project.TailwaterElev[1], 101.2);
+}
+
+TEST(SolveUniformFlow, AUSProjectIsSolvedInSIAndAnsweredInFeetAndCfs) {
+    const ProjectData SI = RiverSection(RoughnessType::Height);
+    const ProjectData US = ProjectInUnits(SI, UnitSystem::US);
+    const double Feet = 2.5 / MetresPerFoot, Cfs = 40 / std::pow(MetresPerFoot, 3);
+    for (const SolveFor For : {SolveFor::Slope, SolveFor::MainRoughness, SolveFor::Discharge}) {
+        SCOPED_TRACE(SolveForName(For));
+        const auto InSI = SolveUniformFlow(SI, AtDepth(For, 2.5));
+        const auto InUS = SolveUniformFlow(US, AtDepth(For, Feet));
+        ASSERT_TRUE(InSI.Answer && InUS.Answer) << InSI.Error << InUS.Error;
+        const double Scale = For == SolveFor::Slope       ? 1
+                             : For == SolveFor::Discharge ? std::pow(MetresPerFoot, 3)
+                                                          : MetresPerFoot;
+        EXPECT_NEAR(InUS.Answer->Value() * Scale, InSI.Answer->Value(),
+                    1e-12 * InSI.Answer->Value());
+        EXPECT_EQ(InUS.Answer->Depth, Feet);
+        EXPECT_NEAR(*InUS.Answer->NormalDepth, Feet, NormalDepthTol / MetresPerFoot);
+        EXPECT_EQ(InUS.Answer->Project.Units, UnitSystem::US);
+        EXPECT_EQ(InUS.Answer->Project.Station[3], US.Station[3]);
+    }
+    EXPECT_EQ(SolveUniformFlow(US, AtDepth(SolveFor::OverbankRoughness, 1, Cfs)).Error,
+              "No overbank is wet at depth 1 ft, so the overbank roughness does not change the "
+              "discharge");
+    const ChannelCapacity Capacity = CapacityOf(US);
+    EXPECT_NEAR(*Capacity.BankfullDepth, 1.5 / MetresPerFoot, 1e-12);
+    EXPECT_NEAR(*Capacity.BankfullDischarge * std::pow(MetresPerFoot, 3),
+                *CapacityOf(SI).BankfullDischarge, 1e-12 * *Capacity.BankfullDischarge);
 }
 
 TEST(ChannelCapacity, BankfullAtTheLowerBankAndTheTopAtTheLowerEnd) {
