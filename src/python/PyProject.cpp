@@ -1,12 +1,14 @@
 #include "python/PyProject.h"
 
 #include "calculation/OpenProject.h"
+#include "model/ProjectUnits.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "projectfile/ProjectFileWriter.h"
 #include "python/PyErrors.h"
 
 #include <memory>
+#include <optional>
 
 namespace py = pybind11;
 
@@ -123,6 +125,16 @@ ChannelShape ShapeOf(py::handle Value) {
     return static_cast<ChannelShape>(Shape);
 }
 
+UnitSystem UnitsOf(py::handle Value) {
+    const std::optional<UnitSystem> Units =
+        py::isinstance<py::str>(Value) ? UnitSystemNamed(Value.cast<std::string>()) : std::nullopt;
+    if (!Units) {
+        throw py::value_error("units must be \"SI\" or \"US\", not " +
+                              py::repr(Value).cast<std::string>());
+    }
+    return *Units;
+}
+
 RoughnessType RoughTypeOf(py::handle Value) {
     const long Type = WholeNumber(Value, "rough_type");
     if (Type < 0 || Type > 2) {
@@ -154,7 +166,7 @@ PyProject CopyOf(const PyProject& P) {
 }
 
 py::tuple State(const PyProject& P) {
-    py::tuple S(3 + NumberFieldCount + 4);
+    py::tuple S(3 + NumberFieldCount + 4 + 1);
     std::size_t I = 0;
     S[I++] = P.Data.Description;
     S[I++] = static_cast<int>(P.Data.Shape);
@@ -165,11 +177,13 @@ py::tuple State(const PyProject& P) {
     for (const py::list* L : {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev}) {
         S[I++] = CopiedList(*L);
     }
+    S[I++] = UnitSystemName(P.Data.Units);
     return S;
 }
 
 PyProject FromState(const py::tuple& S) {
-    if (S.size() != 3 + NumberFieldCount + 4) {
+    // A state without the unit system is of a project pickled before it had one: SI.
+    if (S.size() != 3 + NumberFieldCount + 4 && S.size() != 3 + NumberFieldCount + 5) {
         throw py::value_error("not the state of a fluvix.Project");
     }
     PyProject P = NewProject();
@@ -182,6 +196,9 @@ PyProject FromState(const py::tuple& S) {
     }
     for (py::list* L : {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev}) {
         *L = Numbers(S[I++], "a list of the project");
+    }
+    if (I < S.size()) {
+        P.Data.Units = UnitsOf(S[I++]);
     }
     return P;
 }
@@ -242,8 +259,8 @@ void BindProject(py::module_& M) {
 Project() is a new, empty project; keyword arguments set attributes, as in
 Project(description="Mill race", shape=ChannelShape.Trapezoidal).
 fluvix.read_project(path) reads one from a project file. The points are the
-lists station and elevation (m), the flows the lists discharge (cms) and
-tailwater_elev (m); edit them in place or assign new sequences. Fields a
+lists station and elevation (m, or ft in a US project), the flows the lists
+discharge (cms, or cfs) and tailwater_elev (m, or ft); edit them in place or assign new sequences. Fields a
 shape does not use keep their values, but the project file stores only those
 of its shape.)");
     const py::object PropertyType = py::module_::import("builtins").attr("property");
@@ -272,6 +289,27 @@ of its shape.)");
     Class.def_property_readonly(
         "shape_name", [](const PyProject& P) { return ShapeTitle(P.Data.Shape); },
         "The title of the shape: \"Rectangular\", \"Trapezoidal\" or \"User Defined\".");
+    Class.def_property(
+        "units", [](const PyProject& P) { return UnitSystemName(P.Data.Units); },
+        [](PyProject& P, py::handle V) { P.Data.Units = UnitsOf(V); },
+        "The units of every value: \"SI\" (m, cms) or \"US\" (ft, cfs, and a roughness "
+        "height k in ft). Setting it relabels the values as they are; convert() converts "
+        "them. Results are in the project's units.");
+    Class.def(
+        "convert",
+        [](PyProject& P, py::handle To) {
+            PyProject Converted = FromProjectData(ProjectInUnits(ToProjectData(P), UnitsOf(To)));
+            P.Data = Converted.Data;
+            // The lists keep their identity, so a name bound to one sees the new values.
+            for (int I = 0; I < 4; ++I) {
+                py::list& List = ListField(P, I);
+                List.attr("__setitem__")(py::slice(0, py::len(List), 1), ListField(Converted, I));
+            }
+        },
+        py::arg("units"),
+        R"(Converts every stored value into units ("SI" or "US") in place, as
+fluvix-cli convert does: stations, elevations, widths, depths, discharges,
+tailwaters and a roughness height k; n, f and the slopes keep their numbers.)");
     Class.def_property(
         "rough_type", [](const PyProject& P) { return P.Data.RoughType; },
         [](PyProject& P, py::handle V) { P.Data.RoughType = RoughTypeOf(V); },

@@ -273,3 +273,30 @@ def test_other_threads_run_while_projects_are_calculated():
     # its middle.
     middle = [t for t in ticks if start + 0.2 * (end - start) < t < end - 0.2 * (end - start)]
     assert middle
+
+
+def test_a_us_project_converts_there_and_back_and_reports_in_feet(tmp_path):
+    project = fluvix.read_project(DATA / "acceptance" / "rect_floodplain_manning.fvx")
+    assert project.units == "SI"
+    original = project.copy()
+    discharge = project.discharge
+    project.convert("US")
+    assert project.units == "US"
+    assert discharge is project.discharge and discharge[0] == pytest.approx(25 / 0.3048**3)
+    assert project.main_width == pytest.approx(6 / 0.3048) and project.main_rough == 0.028
+    path = tmp_path / "us.fvx"
+    project.write(path)
+    converted = tmp_path / "cli.fvx"
+    subprocess.run(
+        [CLI, "convert", DATA / "acceptance" / "rect_floodplain_manning.fvx", "--units", "us",
+         "-o", converted], check=True)
+    assert path.read_bytes() == converted.read_bytes()
+    assert fluvix.read_project(path) == project
+    assert pickle.loads(pickle.dumps(project)) == project
+    assert json.loads(fluvix.calculate(project).to_json()) == json.loads(cli_report(path))
+    project.convert("si")
+    for a, b in zip(project.discharge + [project.main_width], original.discharge + [original.main_width]):
+        assert a == pytest.approx(b, rel=1e-12)
+    with pytest.raises(ValueError, match="units must be"):
+        project.convert("metric")
+    assert fluvix.Project(units="US").units == "US"
