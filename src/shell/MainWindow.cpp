@@ -161,7 +161,7 @@ void MainWindow::ConnectCommands() {
     Bind(Menu.Exit, [this] { OnExit(); });
     Bind(Menu.CalcRes, [this] {
         History->Record("Calculate Results");
-        Command::CalculateResults(W, Ui, *this);
+        History->Untracked([this] { Command::CalculateResults(W, Ui, *this); });
     });
     Bind(Menu.BackInpt, [this] { Command::BackToInput(W, *this); });
     Bind(Menu.RatTab, [this] { Command::ViewRatingTable(W, *this); });
@@ -313,6 +313,15 @@ void MainWindow::dropEvent(QDropEvent* Event) {
     Event->acceptProposedAction();
     // As a recent file's item: the unsaved changes are settled first.
     ReplacingProject([this, &Path] { Command::OpenRecentFile(W, Ui, *this, *Path); });
+}
+
+void MainWindow::changeEvent(QEvent* Event) {
+    // The area's windows set the caption's mark from their own as they come
+    // and go; the mark is the project's.
+    if (Event->type() == QEvent::ModifiedChange && isWindowModified() != W.App.Modified.IsSet()) {
+        setWindowModified(W.App.Modified.IsSet());
+    }
+    QMainWindow::changeEvent(Event);
 }
 
 bool MainWindow::eventFilter(QObject* Watched, QEvent* Event) {

@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, public ShellWindows {
 
   protected:
     void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     // A project file dropped on the window opens as Open would open it.
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;

@@ -38,6 +38,9 @@ ProjectHistory::~ProjectHistory() {
 }
 
 void ProjectHistory::Record(const QString& What) {
+    if (Held) {
+        return;
+    }
     StoredInputs Now = InputsOf(W);
     if (Now == Recorded) {
         return;
@@ -51,6 +54,13 @@ void ProjectHistory::Record(const QString& What) {
 
 void ProjectHistory::Resync() {
     Recorded = InputsOf(W);
+}
+
+void ProjectHistory::Untracked(const std::function<void()>& Calculation) {
+    Held = true;
+    Calculation();
+    Held = false;
+    Resync();
 }
 
 void ProjectHistory::Restart() {

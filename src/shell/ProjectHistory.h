@@ -43,6 +43,10 @@ class ProjectHistory : public QObject {
     // Takes the inputs of now as recorded, without a step (the project form
     // fills its texts afresh when it opens).
     void Resync();
+    // Runs a calculation, which puts the depth table's limits in the project
+    // as it used them (rounded, corrected): nothing it changes is a step, not
+    // even what a box of the closing form reports as left.
+    void Untracked(const std::function<void()>& Calculation);
     // Another project, or a new one: the history starts again, clean.
     void Restart();
     // The project was written: what was typed joins the history, which is
@@ -58,6 +62,7 @@ class ProjectHistory : public QObject {
     Workspace& W;
     QUndoStack* Undo;
     StoredInputs Recorded;
+    bool Held = false;
 };
 
 } // namespace fluvix

@@ -1,7 +1,10 @@
 #include "shell/ShellFixture.h"
 
+#include "model/Messages.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -134,6 +137,51 @@ TEST_F(UndoTest, SaveMakesTheCleanStateAndOpenStartsTheHistoryAgain) {
     Item("Open")->trigger();
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
+}
+
+// A calculation puts the depth table's limits in the project as it used them
+// (4.125 m read as 4.13, and 0.025 m too fine for 100 steps); that is no
+// change of the user's, even when a box of the closing form had the focus. An
+// unsaved change keeps its mark, in the caption too, through Calculate and
+// Back To Input.
+TEST_F(UndoTest, TheModifiedMarkFollowsTheProjectAloneThroughACalculation) {
+    QTemporaryDir Folder;
+    const QString Path = Folder.filePath("fine.fvx");
+    {
+        QFile In(QString::fromStdString(ExamplePath("spillway-chute.fvx")));
+        ASSERT_TRUE(In.open(QIODevice::ReadOnly));
+        QFile Out(Path);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write(In.readAll().replace("4,0.1,0.008,3", "4.125,0.025,0.008,3"));
+    }
+    Command::OpenProjectFile(*W, Ui, *Main, Path.toStdString());
+    ASSERT_EQ(W->App.InputError, 0);
+    QApplication::setActiveWindow(Main.get());
+    FormBox("TDepthInc")->setFocus();
+    ASSERT_TRUE(FormBox("TDepthInc")->hasFocus());
+    for (int Round = 1; Round <= 2; ++Round) {
+        Item("CalcRes")->trigger();
+        ASSERT_EQ(W->App.ResultsMode, 1);
+        EXPECT_FALSE(W->App.Modified.IsSet()) << Round;
+        EXPECT_FALSE(Main->isWindowModified()) << Round;
+        Item("BackInpt")->trigger();
+        EXPECT_FALSE(W->App.Modified.IsSet()) << Round;
+        EXPECT_FALSE(CanUndo()) << Round;
+    }
+    Ui.AnswerNextMessage(MessageAnswer::No);
+    Item("Exit")->trigger();
+    ASSERT_EQ(Ui.Messages.size(), 1u);
+    EXPECT_EQ(Ui.Messages[0].Text, Msg::QuitQuestion);
+
+    Type("TCSlope", "0.02");
+    for (const char* Step : {"CalcRes", "BackInpt", "CalcRes", "BackInpt"}) {
+        Item(Step)->trigger();
+        EXPECT_TRUE(W->App.Modified.IsSet()) << Step;
+        EXPECT_TRUE(Main->isWindowModified()) << Step;
+    }
+    Undo();
+    EXPECT_FALSE(W->App.Modified.IsSet());
+    EXPECT_FALSE(Main->isWindowModified());
 }
 
 TEST_F(UndoTest, ResultsModeDisablesTheEditItems) {
