@@ -184,6 +184,30 @@ TEST_F(UndoTest, TheModifiedMarkFollowsTheProjectAloneThroughACalculation) {
     EXPECT_FALSE(Main->isWindowModified());
 }
 
+// Ctrl+Z in a box undoes the project's steps, what was typed there first;
+// Ctrl+Shift+Z redoes them.
+TEST_F(UndoTest, UndoAndRedoKeysInABoxStepThroughTheProject) {
+    const std::string Slope = W->Form.TCSlope, Depth = W->Form.TMaxDepth;
+    Type("TMaxDepth", "7");
+    QApplication::setActiveWindow(Main.get());
+    QLineEdit* Box = FormBox("TCSlope");
+    Box->setFocus();
+    ASSERT_TRUE(Box->hasFocus());
+    Box->selectAll();
+    QTest::keyClicks(Box, "0.02");
+    QTest::keyClick(Box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(W->Form.TCSlope, Slope);
+    EXPECT_EQ(W->Form.TMaxDepth, "7");
+    QTest::keyClick(FormBox("TCSlope"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(W->Form.TMaxDepth, Depth);
+    EXPECT_FALSE(W->App.Modified.IsSet());
+    QTest::keyClick(FormBox("TCSlope"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(FormBox("TCSlope"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(W->Form.TMaxDepth, "7");
+    EXPECT_EQ(FormBox("TCSlope")->text(), "0.02");
+    EXPECT_FALSE(CanRedo());
+}
+
 TEST_F(UndoTest, ResultsModeDisablesTheEditItems) {
     Type("TCSlope", "0.02");
     ASSERT_TRUE(CanUndo());

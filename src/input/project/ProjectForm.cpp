@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,7 @@ void ProjectForm::BuildControls() {
 }
 
 void ProjectForm::BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field) {
+    Box.installEventFilter(this);
     connect(&Box, &QLineEdit::editingFinished, this,
             [this, &Box] { emit InputsStored(Box.accessibleName()); });
     connect(&Box, &QLineEdit::textChanged, this,
@@ -185,6 +187,20 @@ void ProjectForm::BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field)
             W.App.Modified.Mark();
         }
     });
+}
+
+bool ProjectForm::eventFilter(QObject* Watched, QEvent* Event) {
+    // A box claims these keys for its own undo before any shortcut sees them;
+    // left unclaimed they go to the Edit menu, whose Undo first takes what was
+    // typed in the box as a step.
+    if (Event->type() == QEvent::ShortcutOverride) {
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->matches(QKeySequence::Undo) || Key->matches(QKeySequence::Redo)) {
+            Event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void ProjectForm::ShowFormFields() {

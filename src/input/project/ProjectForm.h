@@ -44,6 +44,11 @@ class ProjectForm : public QWidget {
     // storing nothing and announcing nothing.
     void ShowStored();
 
+  protected:
+    // Undo and Redo keys pressed in a box reach the project's history, not the
+    // box's own.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
   signals:
     // The user stored a change: a box left edited, a shape clicked or a
     // dialog's OK. What names it ("Channel Slope").
