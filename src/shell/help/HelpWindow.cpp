@@ -42,6 +42,16 @@ QPushButton* AddButton(QBoxLayout* Row, const QString& Caption, const char* Name
 
 } // namespace
 
+QList<QKeySequence> ViewerCloseKeys(const QList<QKeySequence>& PlatformClose) {
+    QList<QKeySequence> Keys = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& Key : PlatformClose) {
+        if (!Key.isEmpty() && !Keys.contains(Key)) {
+            Keys.append(Key);
+        }
+    }
+    return Keys;
+}
+
 HelpWindow::HelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), Index_(LoadIndex()) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Fluvix Help"));
@@ -98,14 +108,9 @@ HelpWindow::HelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), Index_(Load
     connect(Matches_, &QListWidget::itemClicked, this, &HelpWindow::ShowSelectedEntry);
 
     // Escape and Ctrl+W close a viewer window, as in other desktop programs.
-    for (const QKeySequence& Keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W),
-          QKeySequence(QKeySequence::Close)}) {
-        if (!Keys.isEmpty()) {
-            auto* Shortcut = new QShortcut(Keys, this);
-            connect(Shortcut, &QShortcut::activated, this, &QWidget::close);
-        }
-    }
+    auto* Close = new QShortcut(this);
+    Close->setKeys(ViewerCloseKeys(QKeySequence::keyBindings(QKeySequence::Close)));
+    connect(Close, &QShortcut::activated, this, &QWidget::close);
 
     auto* Find = new QShortcut(QKeySequence::Find, this);
     connect(Find, &QShortcut::activated, this, &HelpWindow::FocusSearch);

@@ -2,6 +2,8 @@
 
 #include "shell/help/HelpIndex.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <vector>
@@ -17,6 +19,11 @@ namespace fluvix {
 // the start of a keyword lists the index entries it finds; Enter, a click or
 // a double click on an entry shows its topic. Escape and Ctrl+W close it; Ctrl+F
 // puts the keyboard in the keyword box.
+// The keys that close a viewer: Escape, Ctrl+W and the platform's Close keys
+// (PlatformClose), each once. A key bound twice would be ambiguous, and an
+// ambiguous shortcut does nothing.
+QList<QKeySequence> ViewerCloseKeys(const QList<QKeySequence>& PlatformClose);
+
 class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* Owner);

@@ -1,5 +1,6 @@
 #include "shell/help/DialogHelpKey.h"
 #include "shell/help/HelpViewer.h"
+#include "shell/help/HelpWindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -154,6 +155,17 @@ TEST_F(HelpViewerTest, EscapeAndCtrlWCloseTheViewer) {
         QTest::keyClick(Focus, C.Keys.key(), C.Keys.keyboardModifiers());
         EXPECT_FALSE(Viewer->isVisible());
     }
+}
+
+// Where the platform's Close is Ctrl+W too, the key is bound once, or it
+// would do nothing.
+TEST(HelpViewerKeys, EveryCloseKeyIsBoundOnce) {
+    const QKeySequence Escape(Qt::Key_Escape), CtrlW(Qt::CTRL | Qt::Key_W),
+        CtrlF4(Qt::CTRL | Qt::Key_F4);
+    EXPECT_EQ(fluvix::ViewerCloseKeys({CtrlF4, CtrlW}),
+              QList<QKeySequence>({Escape, CtrlW, CtrlF4}));
+    EXPECT_EQ(fluvix::ViewerCloseKeys({CtrlW}), QList<QKeySequence>({Escape, CtrlW}));
+    EXPECT_EQ(fluvix::ViewerCloseKeys({}), QList<QKeySequence>({Escape, CtrlW}));
 }
 
 TEST_F(HelpViewerTest, CtrlFOnThePageFocusesTheKeywordBox) {
