@@ -170,7 +170,7 @@ void MainWindow::ConnectCommands() {
     Bind(Menu.ProfPlot, [this] { Command::ViewProfilePlot(W, Ui, *this); });
     Bind(Menu.Summary, [this] { Command::ViewSummary(W, Ui, *this); });
     Bind(Menu.Tile, [this] { Mdi->tileSubWindows(); });
-    Bind(Menu.Cascade, [this] { Mdi->cascadeSubWindows(); });
+    Bind(Menu.Cascade, [this] { CascadeWindows(); });
     connect(Menu.Window, &QMenu::aboutToShow, this,
             [this] { ListOpenWindows(*Menu.Window, *Mdi); });
     Bind(Menu.HelpCon, [this] { ShowHelpContents(this); });
@@ -365,6 +365,26 @@ QWidget* MainWindow::Result(ResultWindow Window) const {
 
 QSize MainWindow::ClientSize() const {
     return Mdi->viewport()->size();
+}
+
+void MainWindow::CascadeWindows() {
+    Mdi->cascadeSubWindows();
+    // The cascade gives each window its size hint, which for a result window
+    // is hardly more than its title bar: all take the size that keeps the
+    // last one inside the area instead.
+    QPoint Last;
+    const QList<QMdiSubWindow*> Frames = Mdi->subWindowList();
+    for (const QMdiSubWindow* Frame : Frames) {
+        if (Frame->isVisible()) {
+            Last = QPoint(std::max(Last.x(), Frame->x()), std::max(Last.y(), Frame->y()));
+        }
+    }
+    const QSize Size = ClientSize() - QSize(Last.x(), Last.y());
+    for (QMdiSubWindow* Frame : Frames) {
+        if (Frame->isVisible()) {
+            Frame->resize(Size);
+        }
+    }
 }
 
 QMdiSubWindow* MainWindow::AddPinned(QWidget* Window) {

@@ -435,6 +435,27 @@ TEST_F(ShellTest, WindowMenuArrangesAndPicksTheOpenResultWindows) {
     EXPECT_FALSE(Menu.menuAction()->isEnabled());
 }
 
+// Cascaded, every result window is as large as the area leaves it room, far
+// more than a title bar, and lies inside the area.
+TEST_F(ShellTest, CascadeKeepsEveryResultWindowLargeAndInsideTheArea) {
+    CalculateExample("mill-race-floodplain.fvx");
+    for (const char* View : {"RatPlot", "ProfTab", "ProfPlot", "Summary"}) {
+        Item(View)->trigger();
+    }
+    Item("Cascade")->trigger();
+    const QList<QMdiSubWindow*> Frames = Main->Area().subWindowList();
+    ASSERT_EQ(Frames.size(), 5);
+    const QRect Area = Main->Area().viewport()->rect();
+    for (const QMdiSubWindow* Frame : Frames) {
+        SCOPED_TRACE(Frame->windowTitle().toStdString());
+        EXPECT_TRUE(Area.contains(Frame->geometry()));
+        EXPECT_GT(Frame->height(), Area.height() * 3 / 4);
+        EXPECT_GT(Frame->width(), Area.width() * 3 / 4);
+        EXPECT_EQ(Frame->size(), Frames[0]->size());
+    }
+    EXPECT_NE(Frames[0]->pos(), Frames[1]->pos());
+}
+
 TEST(TitleWindow, NamesTheProgramDescriptionMakersAndVersion) {
     const TitleWindow Splash(QSize(1280, 1024));
     const QString Version = BuildVersion();
