@@ -3,6 +3,7 @@ add_library(fluvix_core STATIC
   src/model/ProjectData.cpp
   src/model/Units.cpp
   src/model/ProjectUnits.cpp
+  src/model/ShapeDimensions.cpp
   src/model/ResetProject.cpp
   src/model/WarningSink.cpp
   src/model/ModifiedFlag.cpp
@@ -16,6 +17,8 @@ add_library(fluvix_core STATIC
   src/hydraulics/SectionGeometry.cpp
   src/hydraulics/UserSection.cpp
   src/hydraulics/WettedBoundary.cpp
+  src/hydraulics/SingleChannelSections.cpp
+  src/hydraulics/ConduitDepths.cpp
   src/hydraulics/Resistance.cpp
   src/hydraulics/DepthSolvers.cpp
   src/hydraulics/DepthTable.cpp

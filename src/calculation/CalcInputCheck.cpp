@@ -1,8 +1,13 @@
 #include "calculation/CalcInputCheck.h"
 
+#include "hydraulics/ConduitDepths.h"
+#include "hydraulics/DepthTable.h"
 #include "hydraulics/UserSection.h"
 #include "model/Messages.h"
+#include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/ProjectUnits.h"
+#include "model/ShapeDimensions.h"
 
 namespace fluvix {
 namespace {
@@ -30,6 +35,49 @@ std::optional<std::string> CheckDimensions(const ProjectData& Project) {
     return std::nullopt;
 }
 
+std::string FlowRow(const char* Start, int J) {
+    return Start + (" " + std::to_string(J));
+}
+
+// "1.200 m", "0.450000 cfs": a number of a conduit's message in the
+// project's units, with three decimals; a discharge below 1 with six, so that
+// a small pipe's capacity does not read as 0.
+std::string InUnits(double Value, Quantity Kind, UnitSystem Units) {
+    const int Decimals = Kind == Quantity::Discharge && Value < 1 ? 6 : 3;
+    return FormatFixed(Value, Decimals) + " " + UnitLabel(Kind, Units);
+}
+
+// A circle or a box runs part full only: the depth table, each flow's normal
+// and critical depth and its tailwater stay below the crown. The depths and
+// elevations compare as typed; the capacity and the critical flow are
+// computed in SI.
+std::optional<std::string> CheckConduit(const ProjectData& Project) {
+    const double Crown = CrownDepth(Project);
+    if (DecideDepthRows(Project.MaxDepth, Project.DepthInc).MaxDepth >= Crown) {
+        return Msg::MaxDepthAtCrown + InUnits(Crown, Quantity::Length, Project.Units);
+    }
+    const ProjectData SI = ProjectInUnits(Project, UnitSystem::SI);
+    const PartFullCapacity Capacity = ConduitCapacity(SI);
+    const double CrownElev = Project.InvertElev + Crown;
+    for (int J = 1; J <= Project.FlowCount; ++J) {
+        const double Q = SI.Discharge[J];
+        if (Q > Capacity.Discharge) {
+            return FlowRow(Msg::BadDischargeRow, J) + Msg::AboveCapacity +
+                   InUnits(FromSI(Quantity::Discharge, Capacity.Discharge, Project.Units),
+                           Quantity::Discharge, Project.Units);
+        }
+        if (!(ConduitCriticalFunction(SI, Q, CriticalSearchTop(SI)) > 0)) {
+            return FlowRow(Msg::BadDischargeRow, J) + Msg::SupercriticalAtCrown +
+                   InUnits(Crown, Quantity::Length, Project.Units);
+        }
+        if (Project.TailwaterElev[J] > CrownElev) {
+            return FlowRow(Msg::BadTailwaterRow, J) + Msg::TailwaterAboveCrown +
+                   InUnits(CrownElev, Quantity::Length, Project.Units);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
@@ -43,6 +91,11 @@ std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
         // A left bank at the first station leaves the overbank no width.
         LeftCarries = Banks.HasLeft && Banks.LB > Project.Station[1];
         RightCarries = Banks.HasRight;
+    } else if (IsSingleChannel(Project.Shape)) {
+        LeftCarries = RightCarries = false;
+        if (auto Problem = CheckShapeDimensions(Project)) {
+            return Problem;
+        }
     } else if (auto Problem = CheckDimensions(Project)) {
         return Problem;
     }
@@ -60,8 +113,11 @@ std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
     }
     for (int J = 1; J <= Project.FlowCount; ++J) {
         if (!(Project.Discharge[J] > 0)) {
-            return Msg::BadDischargeRow + (" " + std::to_string(J)) + Msg::RowNotPositive;
+            return FlowRow(Msg::BadDischargeRow, J) + Msg::RowNotPositive;
         }
+    }
+    if (IsClosedConduit(Project.Shape)) {
+        return CheckConduit(Project);
     }
     return std::nullopt;
 }

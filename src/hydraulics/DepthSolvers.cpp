@@ -1,5 +1,6 @@
 #include "hydraulics/DepthSolvers.h"
 
+#include "hydraulics/ConduitDepths.h"
 #include "hydraulics/Resistance.h"
 #include "hydraulics/SectionGeometry.h"
 #include "model/Workspace.h"
@@ -199,6 +200,9 @@ bool CarriesCritically(Workspace& W, double Y) {
 
 DepthResult SolveNormalDepth(Workspace& W) {
     const double Q = Discharge(W);
+    if (IsClosedConduit(W.Project.Shape)) {
+        return ConduitNormalDepth(W.Project, Q);
+    }
     const NewtonEnd End = Newton([&](double& Y) { return Q - DischargeAt(W, Y); },
                                  -std::numeric_limits<double>::infinity());
     return NewtonOrBisection(
@@ -220,6 +224,9 @@ double CriticalFunction(Workspace& W, double& Y) {
 }
 
 DepthResult SolveCriticalDepth(Workspace& W) {
+    if (IsClosedConduit(W.Project.Shape)) {
+        return ConduitCriticalDepth(W.Project, Discharge(W));
+    }
     // The critical function is given a copy: the trial depth is not adjusted.
     const NewtonEnd End =
         Newton([&W](double Y) { return CriticalFunction(W, Y); }, LowestCriticalDepth);

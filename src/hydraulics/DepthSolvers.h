@@ -19,7 +19,7 @@ inline constexpr int MaxBisectionSteps = 200;
 // then bisection when Newton has not settled after 20 iterations or met a
 // discharge that does not change with depth. Found = false also where the
 // answer does not carry the flow to within 1 % (nor a depth within Newton's
-// millimetre of it does).
+// millimetre of it does). A circle or a box has its own search (ConduitDepths.h).
 DepthResult SolveNormalDepth(Workspace& W);
 DepthResult NormalDepthBisection(Workspace& W);
 
@@ -28,7 +28,8 @@ double CriticalFunction(Workspace& W, double& Y);
 
 // Critical depth of Discharge[FlowIndex], likewise, the flow compared with
 // the discharge that is critical at the answer; at the lowest depth the
-// search goes to (0.01 m) a section that is subcritical there stands.
+// search goes to (0.01 m) a section that is subcritical there stands. A
+// closed conduit's by its own search.
 DepthResult SolveCriticalDepth(Workspace& W);
 DepthResult CriticalDepthBisection(Workspace& W);
 

@@ -1,5 +1,6 @@
 #include "hydraulics/SectionGeometry.h"
 
+#include "hydraulics/SingleChannelSections.h"
 #include "hydraulics/UserSection.h"
 #include "model/Workspace.h"
 
@@ -115,6 +116,12 @@ bool ComputeSectionProps(Workspace& W, double& Depth) {
         return true;
     case ChannelShape::UserDefined:
         return UserDefinedProps(W, Depth);
+    case ChannelShape::Circular:
+    case ChannelShape::Box:
+    case ChannelShape::Triangular:
+    case ChannelShape::Parabolic:
+        SingleChannelProps(W.Project, Depth, W.Props);
+        return true;
     }
     return true;
 }

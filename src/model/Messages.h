@@ -45,6 +45,12 @@ inline constexpr const char* FieldMainElev = "the main channel elevation";
 inline constexpr const char* FieldRightElev = "the right overbank elevation";
 inline constexpr const char* FieldLeftSideSlope = "the left side slope";
 inline constexpr const char* FieldRightSideSlope = "the right side slope";
+inline constexpr const char* FieldDiameter = "the diameter";
+inline constexpr const char* FieldBoxWidth = "the box width";
+inline constexpr const char* FieldBoxHeight = "the box height";
+inline constexpr const char* FieldTopWidth = "the top width";
+inline constexpr const char* FieldTopWidthDepth = "the depth at the top width";
+inline constexpr const char* FieldInvertElev = "the invert elevation";
 inline constexpr const char* FieldMaxDepth = "the maximum depth";
 inline constexpr const char* FieldDepthInc = "the depth increment";
 inline constexpr const char* FieldSlope = "the channel slope";
@@ -88,6 +94,26 @@ inline constexpr const char* BadMainOverbankRough =
 inline constexpr const char* BadLeftSideSlope = "Entry for Left Sideslope is not a number";
 inline constexpr const char* BadRightSideSlope = "Entry for Right Sideslope is not a number";
 
+// The single-channel dialogs: each dimension box, the invert and the roughness.
+inline constexpr const char* BadDiameter = "Entry for Diameter is not a number";
+inline constexpr const char* BadBoxWidth = "Entry for Width is not a number";
+inline constexpr const char* BadBoxHeight = "Entry for Height is not a number";
+inline constexpr const char* BadTopWidth = "Entry for Top Width is not a number";
+inline constexpr const char* BadReferenceDepth = "Entry for Depth at Top Width is not a number";
+inline constexpr const char* BadInvertElev = "Entry for Invert Elevation is not a number";
+inline constexpr const char* DiameterNotPositive = "Entry for Diameter must be greater than zero";
+inline constexpr const char* BoxWidthNotPositive = "Entry for Width must be greater than zero";
+inline constexpr const char* BoxHeightNotPositive = "Entry for Height must be greater than zero";
+inline constexpr const char* TopWidthNotPositive = "Entry for Top Width must be greater than zero";
+inline constexpr const char* ReferenceDepthNotPositive =
+    "Entry for Depth at Top Width must be greater than zero";
+inline constexpr const char* LeftSideSlopeNegative =
+    "Entry for Left Sideslope must not be negative";
+inline constexpr const char* RightSideSlopeNegative =
+    "Entry for Right Sideslope must not be negative";
+inline constexpr const char* SideSlopesBothZero =
+    "Entries for Left and Right Sideslope must not both be zero";
+
 // Boundary dialog rows: the start, the row number after a blank (" 3"), the end.
 inline constexpr const char* BadDischargeRow = "Entry for Discharge # ";
 inline constexpr const char* BadTailwaterRow = "Entry for TW Elevation # ";
@@ -127,6 +153,19 @@ inline constexpr const char* RightElevBelowMain =
 inline constexpr const char* RowNotPositive = " must be greater than 0";
 inline constexpr const char* TooFewPoints =
     "Entry for User Defined Geometry must have at least 2 points";
+
+// A closed conduit runs part full only: the maximum depth, each flow's
+// discharge and tailwater stay below its crown. The numbers follow the starts
+// ("below the crown of the conduit at 1.200 m", in the project's units), the
+// row numbers as above.
+inline constexpr const char* MaxDepthAtCrown =
+    "Entry for Maximum Depth must be below the crown of the conduit at ";
+inline constexpr const char* AboveCapacity =
+    " is more than the conduit carries part full; its capacity is ";
+inline constexpr const char* SupercriticalAtCrown =
+    " is still supercritical at the crown of the conduit; it has no critical depth below ";
+inline constexpr const char* TailwaterAboveCrown =
+    " is above the crown of the conduit at elevation ";
 
 // Flow splits: the first line, a line feed and a carriage return, then the
 // second line followed by the water-surface elevation.

@@ -54,7 +54,7 @@ void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppSta
         return;
     }
     Project.Description = Form.TProjectDescription;
-    if (Form.ChannelShapeOption < 0 || Form.ChannelShapeOption > 2) {
+    if (Form.ChannelShapeOption < 0 || Form.ChannelShapeOption >= ShapeCount) {
         FailEntry(App, Msg::BadShape);
         return;
     }

@@ -12,7 +12,7 @@ struct AppState;
 // just as the hidden form would be.
 struct ProjectFormFields {
     std::string TProjectDescription;
-    int ChannelShapeOption = 0; // 0 Rectangular, 1 Trapezoidal, 2 User Defined
+    int ChannelShapeOption = 0; // Shape - 1: 0 Rectangular ... 6 Parabolic
     std::string TCSlope;
     std::string TMaxDepth;
     std::string TDepthInc;

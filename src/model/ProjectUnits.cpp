@@ -27,8 +27,10 @@ ProjectData ProjectInUnits(const ProjectData& Project, UnitSystem To) {
         Length(Out.Station[I]);
         Length(Out.Elevation[I]);
     }
-    for (double* Value : {&Out.LeftWidth, &Out.MainWidth, &Out.RightWidth, &Out.LeftElev,
-                          &Out.MainElev, &Out.RightElev, &Out.MaxDepth, &Out.DepthInc}) {
+    for (double* Value :
+         {&Out.LeftWidth, &Out.MainWidth, &Out.RightWidth, &Out.LeftElev, &Out.MainElev,
+          &Out.RightElev, &Out.MaxDepth, &Out.DepthInc, &Out.Diameter, &Out.BoxWidth,
+          &Out.BoxHeight, &Out.ParabolaTopWidth, &Out.ParabolaDepth, &Out.InvertElev}) {
         Length(*Value);
     }
     for (int I = 1; I <= MaxFlows; ++I) {

@@ -13,6 +13,9 @@ void ResetProject(ProjectData& Project, AppState& App) {
     Project.RoughType = RoughnessType::Manning;
     Project.LeftBankSta = Project.RightBankSta = 0;
     Project.LeftSideSlope = Project.RightSideSlope = 0;
+    Project.Diameter = Project.BoxWidth = Project.BoxHeight = 0;
+    Project.TriangleLeftSlope = Project.TriangleRightSlope = 0;
+    Project.ParabolaTopWidth = Project.ParabolaDepth = Project.InvertElev = 0;
     for (int I = 1; I <= MaxFlows; ++I) {
         Project.Discharge[I] = 0;
         Project.TailwaterElev[I] = 0;

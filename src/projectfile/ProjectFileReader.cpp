@@ -5,6 +5,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/ShapeDimensions.h"
 #include "projectfile/ProjectFileBytes.h"
 #include "projectfile/ProjectTextEncoding.h"
 
@@ -214,6 +215,14 @@ bool ReadSection(FieldStream& Fields, ProjectData& Project) {
         }
         return true;
     }
+    if (IsSingleChannel(Project.Shape)) {
+        for (const ShapeDimension& Dimension : ShapeDimensions(Project.Shape)) {
+            if (!Fields.Number(Project.*Dimension.Field, Dimension.FileName)) {
+                return false;
+            }
+        }
+        return Fields.Number(Project.InvertElev, Msg::FieldInvertElev);
+    }
     const bool Read = Fields.Number(Project.LeftWidth, Msg::FieldLeftWidth) &&
                       Fields.Number(Project.MainWidth, Msg::FieldMainWidth) &&
                       Fields.Number(Project.RightWidth, Msg::FieldRightWidth) &&
@@ -260,7 +269,7 @@ bool ReadFields(FieldStream& Fields, ProjectData& Project) {
     Project.Description = std::move(*Description);
 
     std::int16_t Shape = 0;
-    if (!Fields.Integer(Shape, 1, 3, Msg::FieldShape)) {
+    if (!Fields.Integer(Shape, 1, ShapeCount, Msg::FieldShape)) {
         return false;
     }
     Project.Shape = static_cast<ChannelShape>(Shape);

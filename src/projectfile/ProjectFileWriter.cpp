@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/ShapeDimensions.h"
 #include "projectfile/ProjectFileReader.h"
 #include "projectfile/ProjectTextEncoding.h"
 #include "projectfile/SafeFileWrite.h"
@@ -17,9 +18,9 @@ namespace {
 bool CanBeReadBack(const ProjectData& Project) {
     const int Shape = static_cast<int>(Project.Shape);
     const int RoughType = static_cast<int>(Project.RoughType);
-    return Project.Description.find('"') == std::string::npos && Shape >= 1 && Shape <= 3 &&
-           RoughType >= 0 && RoughType <= 2 && Project.PointCount <= MaxPoints &&
-           Project.FlowCount <= MaxFlows &&
+    return Project.Description.find('"') == std::string::npos && Shape >= 1 &&
+           Shape <= ShapeCount && RoughType >= 0 && RoughType <= 2 &&
+           Project.PointCount <= MaxPoints && Project.FlowCount <= MaxFlows &&
            (Project.Units == UnitSystem::SI || Project.Units == UnitSystem::US);
 }
 
@@ -54,6 +55,13 @@ std::string ProjectText(const ProjectData& Project) {
         for (int I = 1; I <= Project.PointCount; ++I) {
             AddRecord(Text, {Number(Project.Station[I]), Number(Project.Elevation[I])});
         }
+    } else if (IsSingleChannel(Project.Shape)) {
+        std::string Dimensions;
+        for (const ShapeDimension& Dimension : ShapeDimensions(Project.Shape)) {
+            Dimensions += (Dimensions.empty() ? "" : ",") + Number(Project.*Dimension.Field);
+        }
+        AddRecord(Text, {Dimensions});
+        AddRecord(Text, {Number(Project.InvertElev)});
     } else {
         AddRecord(Text, {Number(Project.LeftWidth), Number(Project.MainWidth),
                          Number(Project.RightWidth)});

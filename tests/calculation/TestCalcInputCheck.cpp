@@ -2,6 +2,8 @@
 
 #include "model/Messages.h"
 #include "model/ProjectData.h"
+#include "model/ProjectUnits.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,103 @@ TEST(CheckCalcInputs, RefusesWhatTheCalculationCannotUse) {
          [](ProjectData& P) { P.LeftWidth = P.MainWidth = -1, P.LeftElev = 0; }, nullptr},
         {"natural section without discharge", Natural, [](ProjectData& P) { P.Discharge[1] = 0; },
          "Entry for Discharge #  1 must be greater than 0"},
+    };
+    for (const CheckCase& Case : Cases) {
+        ProjectData P = Case.Base();
+        Case.Edit(P);
+        const std::optional<std::string> Got = CheckCalcInputs(P);
+        if (Case.Message == nullptr) {
+            EXPECT_FALSE(Got.has_value()) << Case.Name << ": " << Got.value_or("");
+        } else {
+            EXPECT_EQ(Got.value_or("(passed)"), Case.Message) << Case.Name;
+        }
+    }
+}
+
+ProjectData Pipe() {
+    return test::SingleChannel(ChannelShape::Circular);
+}
+ProjectData Culvert() {
+    return test::SingleChannel(ChannelShape::Box);
+}
+ProjectData Ditch() {
+    return test::SingleChannel(ChannelShape::Triangular);
+}
+ProjectData Swale() {
+    return test::SingleChannel(ChannelShape::Parabolic);
+}
+
+TEST(CheckCalcInputs, SingleChannelShapesAndClosedConduits) {
+    const CheckCase Cases[] = {
+        {"pipe in range", Pipe, [](ProjectData&) {}, nullptr},
+        {"box in range", Culvert, [](ProjectData&) {}, nullptr},
+        {"ditch in range", Ditch, [](ProjectData&) {}, nullptr},
+        {"swale in range", Swale, [](ProjectData&) {}, nullptr},
+        // One main channel: stale overbank fields of another shape play no part.
+        {"pipe ignores the compound fields", Pipe,
+         [](ProjectData& P) { P.LeftWidth = 5, P.LeftRough = 0, P.MainWidth = -1; }, nullptr},
+        {"pipe without diameter", Pipe, [](ProjectData& P) { P.Diameter = 0; },
+         Msg::DiameterNotPositive},
+        {"box without height", Culvert, [](ProjectData& P) { P.BoxHeight = -1; },
+         Msg::BoxHeightNotPositive},
+        {"box without width", Culvert, [](ProjectData& P) { P.BoxWidth = 0; },
+         Msg::BoxWidthNotPositive},
+        {"ditch with one vertical side", Ditch, [](ProjectData& P) { P.TriangleLeftSlope = 0; },
+         nullptr},
+        {"ditch with a negative side slope", Ditch,
+         [](ProjectData& P) { P.TriangleRightSlope = -1; }, Msg::RightSideSlopeNegative},
+        {"ditch with no width at all", Ditch,
+         [](ProjectData& P) { P.TriangleLeftSlope = P.TriangleRightSlope = 0; },
+         Msg::SideSlopesBothZero},
+        {"swale without reference depth", Swale, [](ProjectData& P) { P.ParabolaDepth = 0; },
+         Msg::ReferenceDepthNotPositive},
+        {"swale without main roughness", Swale, [](ProjectData& P) { P.MainRough = 0; },
+         Msg::MainRoughNotPositive},
+        // The crown: the depth table, the flows and the tailwater stay below it.
+        {"pipe table up to its crown", Pipe, [](ProjectData& P) { P.MaxDepth = 1.2; },
+         "Entry for Maximum Depth must be below the crown of the conduit at 1.200 m"},
+        {"pipe table with the 1 m of an empty maximum", Pipe,
+         [](ProjectData& P) { P.MaxDepth = 0, P.Diameter = 0.9; },
+         "Entry for Maximum Depth must be below the crown of the conduit at 0.900 m"},
+        {"box table above its roof", Culvert, [](ProjectData& P) { P.MaxDepth = 2; },
+         "Entry for Maximum Depth must be below the crown of the conduit at 1.500 m"},
+        {"open ditch table of any depth", Ditch, [](ProjectData& P) { P.MaxDepth = 50; }, nullptr},
+        {"pipe flow above its capacity", Pipe, [](ProjectData& P) { P.Discharge[1] = 1.9; },
+         "Entry for Discharge #  1 is more than the conduit carries part full; its capacity "
+         "is 1.876 cms"},
+        {"pipe flow above the full pipe's but within capacity", Pipe,
+         [](ProjectData& P) { P.Discharge[1] = 1.8; }, nullptr},
+        {"box flow above its capacity", Culvert,
+         [](ProjectData& P) {
+             P.FlowCount = 2;
+             P.Discharge[2] = 7.5;
+         },
+         "Entry for Discharge #  2 is more than the conduit carries part full; its capacity "
+         "is 7.342 cms"},
+        {"US pipe above its capacity, in cfs", Pipe,
+         [](ProjectData& P) {
+             P = ProjectInUnits(P, UnitSystem::US);
+             P.Discharge[1] = 70;
+         },
+         "Entry for Discharge #  1 is more than the conduit carries part full; its capacity "
+         "is 66.235 cfs"},
+        {"US pipe tailwater above its crown, in feet", Pipe,
+         [](ProjectData& P) {
+             P = ProjectInUnits(P, UnitSystem::US);
+             P.TailwaterElev[1] = 170;
+         },
+         "Entry for TW Elevation #  1 is above the crown of the conduit at elevation 167.979 ft"},
+        {"box still supercritical under its roof", Culvert,
+         [](ProjectData& P) { P.Discharge[1] = 7, P.ChannelSlope = 0.02, P.MaxDepth = 1; },
+         nullptr},
+        {"box flow supercritical up to its roof", Culvert,
+         [](ProjectData& P) { P.Discharge[1] = 12, P.ChannelSlope = 0.02; },
+         "Entry for Discharge #  1 is still supercritical at the crown of the conduit; it has "
+         "no critical depth below 1.500 m"},
+        {"pipe tailwater at its crown", Pipe, [](ProjectData& P) { P.TailwaterElev[1] = 51.2; },
+         nullptr},
+        {"pipe tailwater above its crown", Pipe, [](ProjectData& P) { P.TailwaterElev[1] = 51.25; },
+         "Entry for TW Elevation #  1 is above the crown of the conduit at elevation 51.200 m"},
     };
     for (const CheckCase& Case : Cases) {
         ProjectData P = Case.Base();

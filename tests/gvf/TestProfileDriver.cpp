@@ -1,9 +1,11 @@
+#include "calculation/Calculation.h"
 #include "gvf/DirectStep.h"
 #include "gvf/ProfileDriver.h"
 #include "model/AppState.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 #include "support/AcceptanceFixtures.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,52 @@ TEST_F(OneFlow, NoDepthCarriesNoFlowOrALevelChannelsFlow) {
     Mild();
     W.Project.ChannelSlope = 0;
     EXPECT_EQ(Compute(0.9), NoNormalDepth);
+}
+
+} // namespace
+} // namespace fluvix
+
+namespace fluvix {
+namespace {
+
+// A profile per single-channel shape through the whole batch calculation:
+// the expected profile type from the slope class and the tailwater, and every
+// depth inside a closed conduit.
+TEST(ComputeProfile, SingleChannelShapesGiveTheirProfiles) {
+    struct Case {
+        ChannelShape Shape;
+        double Slope, Tailwater;
+        const char* Type;
+    };
+    const Case Cases[] = {
+        {ChannelShape::Circular, 0.002, 51.0, "M1"},
+        {ChannelShape::Circular, 0.002, 50.3, "M2"},
+        {ChannelShape::Circular, 0.05, 50.1, SteepNormal},
+        {ChannelShape::Box, 0.001, 51.4, "M1"},
+        {ChannelShape::Box, 0.008, 51.3, Jump},
+        {ChannelShape::Circular, 0.008, 50.8, Jump},
+        {ChannelShape::Triangular, 0.002, 50.8, "M1"},
+        {ChannelShape::Parabolic, 0.002, 50.1, "M2"},
+    };
+    for (const Case& C : Cases) {
+        Workspace W;
+        W.Project = test::SingleChannel(C.Shape);
+        W.Project.ChannelSlope = C.Slope;
+        W.Project.TailwaterElev[1] = C.Tailwater;
+        const std::string Name =
+            std::string(ShapeTitle(C.Shape)) + " TW " + std::to_string(C.Tailwater);
+        ASSERT_TRUE(RunBatchCalculation(W).Ok) << Name;
+        EXPECT_EQ(W.Profiles.ProfileType[1], C.Type) << Name;
+        const double Crown = IsClosedConduit(C.Shape) ? CrownDepth(W.Project) : 1e9;
+        EXPECT_LT(W.Profiles.NormalDepth[1], Crown) << Name;
+        EXPECT_LT(W.Profiles.CriticalDepth[1], Crown) << Name;
+        for (int P = 1; P <= W.Profiles.ProfilePoints[1]; ++P) {
+            const double Depth = W.Profiles.ProfileWSElev(P, 1) -
+                                 W.Profiles.ProfileSta(P, 1) * C.Slope - W.Project.InvertElev;
+            EXPECT_GT(Depth, 0) << Name << " point " << P;
+            EXPECT_LE(Depth, Crown * (1 + 1e-12)) << Name << " point " << P;
+        }
+    }
 }
 
 } // namespace

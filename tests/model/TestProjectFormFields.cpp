@@ -119,7 +119,11 @@ TEST_F(ReadForm, ShapeOptionGivesShapeAndTitle) {
     };
     const ShapeCase Cases[] = {{0, ChannelShape::Rectangular, "Rectangular"},
                                {1, ChannelShape::Trapezoidal, "Trapezoidal"},
-                               {2, ChannelShape::UserDefined, "User Defined"}};
+                               {2, ChannelShape::UserDefined, "User Defined"},
+                               {3, ChannelShape::Circular, "Circular"},
+                               {4, ChannelShape::Box, "Box"},
+                               {5, ChannelShape::Triangular, "Triangular"},
+                               {6, ChannelShape::Parabolic, "Parabolic"}};
     for (const ShapeCase& Case : Cases) {
         Form.ChannelShapeOption = Case.Option;
         ReadProjectForm(Form, P, App);
@@ -154,7 +158,7 @@ TEST_F(ReadForm, FirstFailingEntryStopsTheReadingAndKeepsEarlierEntries) {
         {"double quote in the description",
          [](ProjectFormFields& F) { F.TProjectDescription = "The \"Old\" Mill"; },
          Msg::BadDescription, 0},
-        {"shape option beyond the three", [](ProjectFormFields& F) { F.ChannelShapeOption = 3; },
+        {"shape option beyond the seven", [](ProjectFormFields& F) { F.ChannelShapeOption = 7; },
          Msg::BadShape, 1},
         {"no shape option", [](ProjectFormFields& F) { F.ChannelShapeOption = -1; }, Msg::BadShape,
          1},

@@ -87,6 +87,21 @@ TEST(ProjectUnits, ConvertsLengthsAndDischargesOnly) {
     EXPECT_EQ(SI.LeftSideSlope, 2);
     EXPECT_EQ(SI.ChannelSlope, 0.001);
 
+    // The single-channel shapes' lengths convert; a V ditch's side slopes do not.
+    fluvix::ProjectData Shapes = US;
+    Shapes.Diameter = 4, Shapes.BoxWidth = 6, Shapes.BoxHeight = 5;
+    Shapes.ParabolaTopWidth = 20, Shapes.ParabolaDepth = 3, Shapes.InvertElev = 300;
+    Shapes.TriangleLeftSlope = 2, Shapes.TriangleRightSlope = 3;
+    const fluvix::ProjectData ShapesSI = fluvix::ProjectInUnits(Shapes, UnitSystem::SI);
+    EXPECT_EQ(ShapesSI.Diameter, 4 * 0.3048);
+    EXPECT_EQ(ShapesSI.BoxWidth, 6 * 0.3048);
+    EXPECT_EQ(ShapesSI.BoxHeight, 5 * 0.3048);
+    EXPECT_EQ(ShapesSI.ParabolaTopWidth, 20 * 0.3048);
+    EXPECT_EQ(ShapesSI.ParabolaDepth, 3 * 0.3048);
+    EXPECT_EQ(ShapesSI.InvertElev, 300 * 0.3048);
+    EXPECT_EQ(ShapesSI.TriangleLeftSlope, 2);
+    EXPECT_EQ(ShapesSI.TriangleRightSlope, 3);
+
     const fluvix::ProjectData Manning =
         fluvix::ProjectInUnits(Typed(fluvix::RoughnessType::Manning), UnitSystem::SI);
     EXPECT_EQ(Manning.MainRough, 0.1);

@@ -260,7 +260,7 @@ TEST(ProjectFileReader, FailsOnBadFields) {
         {"empty file", ""},
         {"blank lines only", "\r\n\r\n"},
         {"shape 0", "\"X\",0\r\n0.03,0.03,0.03,0\r\n"},
-        {"shape 4", "\"X\",4\r\n0.03,0.03,0.03,0\r\n"},
+        {"shape 8", "\"X\",8\r\n0.03,0.03,0.03,0\r\n"},
         {"shape not whole", "\"X\",1.5\r\n0.03,0.03,0.03,0\r\n"},
         {"shape empty", "\"X\",\r\n0.03,0.03,0.03,0\r\n"},
         {"rough type 3", "\"X\",1\r\n0.03,0.03,0.03,3\r\n"},
@@ -288,7 +288,7 @@ TEST(ProjectFileReader, FailsOnBadFields) {
 }
 
 TEST(ProjectFileReader, KeepsFieldsReadBeforeAFailure) {
-    const ReadResult BadShape = Read("\"New\",4\r\n0.03,0.03,0.03,0\r\n");
+    const ReadResult BadShape = Read("\"New\",8\r\n0.03,0.03,0.03,0\r\n");
     EXPECT_EQ(BadShape.InputError, 1);
     EXPECT_EQ(BadShape.Project.Description, "New");
     EXPECT_EQ(BadShape.Project.Shape, ChannelShape::Trapezoidal);
@@ -350,7 +350,9 @@ TEST(ProjectFileReader, FailureSaysWhereAndWhy) {
         {"\"Mill race,1\r\n", "line 1: the description has no closing quote"},
         {"\r\n\"Mill\" race,1\r\n",
          "line 2: the description is followed by text after its closing quote"},
-        {"\"X\",9\r\n", "line 1: the shape is not a whole number from 1 to 3"},
+        {"\"X\",9\r\n", "line 1: the shape is not a whole number from 1 to 7"},
+        {"\"X\",5\r\n0.03,0.03,0.03,0\r\n2,x\r\n", "line 3: the box height is not a number"},
+        {"\"X\",4\r\n0.03,0.03,0.03,0\r\n1.2\r\n", "the file ends before the invert elevation"},
         {"\"X\",1\r\n0.03,0.03 m,0.03,0\r\n", "line 2: the main channel roughness is not a number"},
         {"\"X\",1\r\n0.03,0.03,0.03,3\r\n",
          "line 2: the roughness type is not a whole number from 0 to 2"},

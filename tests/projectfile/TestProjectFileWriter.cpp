@@ -5,6 +5,7 @@
 #include "projectfile/ProjectFileReader.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProjectValues.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -127,11 +128,48 @@ TEST(ProjectFileWriter, WritesTheRecordsOfEachShape) {
     }
 }
 
+TEST(ProjectFileWriter, SingleChannelShapesWriteTheirDimensionsAndInvert) {
+    // Record 3c holds the dimensions, 3d the invert; nothing of the other shapes.
+    const struct {
+        ChannelShape Shape;
+        std::string Section;
+    } Cases[] = {
+        {ChannelShape::Circular, "1.2\r\n50\r\n"},
+        {ChannelShape::Box, "2,1.5\r\n50\r\n"},
+        {ChannelShape::Triangular, "2,3\r\n50\r\n"},
+        {ChannelShape::Parabolic, "6,1\r\n50\r\n"},
+    };
+    for (const auto& Case : Cases) {
+        fluvix::ProjectData Project = fluvix::test::SingleChannel(Case.Shape);
+        Project.MainWidth = 7;
+        Project.LeftSideSlope = 4;
+        bool Written = false;
+        const std::string Text = StreamText(Project, Written);
+        ASSERT_TRUE(Written);
+        const std::string Head = "\"" + Project.Description + "\"," +
+                                 std::to_string(static_cast<int>(Case.Shape)) + "\r\n";
+        const std::size_t Start = Text.find("\r\n", Head.size()) + 2;
+        EXPECT_EQ(Text.substr(0, Head.size()), Head);
+        EXPECT_EQ(Text.substr(Start, Case.Section.size()), Case.Section) << Text;
+
+        // Read back into a fresh project, every stored value comes back; the
+        // fields the file does not hold stay as they were.
+        std::istringstream In(Text);
+        fluvix::ProjectData Read;
+        fluvix::AppState App;
+        EXPECT_EQ(fluvix::ReadProjectFile(In, Read, App), "");
+        Project.MainWidth = 0;
+        Project.LeftSideSlope = 0;
+        Project.ShapeName.clear();
+        fluvix::test::ExpectSameProject(Read, Project);
+    }
+}
+
 TEST(ProjectFileWriter, RefusesWhatCouldNotBeReadBack) {
     std::vector<fluvix::ProjectData> Refused(6, Rectangular());
     Refused[0].Description = "The \"old\" race";
     Refused[1].Shape = static_cast<ChannelShape>(0);
-    Refused[2].Shape = static_cast<ChannelShape>(4);
+    Refused[2].Shape = static_cast<ChannelShape>(8);
     Refused[3].RoughType = static_cast<RoughnessType>(3);
     Refused[4].FlowCount = fluvix::MaxFlows + 1;
     Refused[5].Shape = ChannelShape::UserDefined;

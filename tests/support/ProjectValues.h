@@ -30,7 +30,15 @@ inline std::vector<double> ProjectValues(const ProjectData& P) {
                                P.MaxDepth,
                                P.DepthInc,
                                P.ChannelSlope,
-                               static_cast<double>(P.FlowCount)};
+                               static_cast<double>(P.FlowCount),
+                               P.Diameter,
+                               P.BoxWidth,
+                               P.BoxHeight,
+                               P.TriangleLeftSlope,
+                               P.TriangleRightSlope,
+                               P.ParabolaTopWidth,
+                               P.ParabolaDepth,
+                               P.InvertElev};
     const auto Append = [&All](const auto& Items) {
         All.insert(All.end(), Items.begin(), Items.end());
     };
