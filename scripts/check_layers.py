@@ -19,7 +19,7 @@ LAYERS = [
     ["model"],
     ["hydraulics", "projectfile"],
     ["gvf"],
-    ["calculation", "insight", "solve", "platform"],
+    ["calculation", "insight", "solve", "watersurface", "platform"],
     ["tables", "plots"],
     ["printing"],
     ["platform/qt", "platform/widgets"],

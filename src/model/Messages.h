@@ -212,6 +212,25 @@ inline constexpr const char* SolveAtLeast = ": the least the section carries the
 inline constexpr const char* SolveOtherNormalDepth =
     "The discharge falls with depth in this section: the solved project's normal depth is ";
 inline constexpr const char* SolveOtherNormalDepthEnd = ", another depth that carries it";
+// The water-surface profile tool's refusals.
+inline constexpr const char* ProfileNoFlow = "The project has no flow ";
+inline constexpr const char* ProfileNoFlowHas = " (it has ";
+inline constexpr const char* ProfileControlNotPositive = "The control depth must be above 0";
+inline constexpr const char* ProfileLengthNotPositive = "The reach length must be above 0";
+inline constexpr const char* ProfileNeedsSlope =
+    "A water-surface profile needs a channel slope above 0";
+inline constexpr const char* ProfileNeedsDischarge =
+    "A water-surface profile needs a discharge above 0: flow ";
+inline constexpr const char* ProfileNoCurveStart = "The control depth ";
+inline constexpr const char* ProfileNoCurveMiddle = " gives no ";
+inline constexpr const char* ProfileNoCurveEnd =
+    " curve: it lies between the depth the curve tends to and its end depth ";
+inline constexpr const char* CurveFoldsAtStation =
+    "The curve's distances do not advance one way: it folds back at station ";
+inline constexpr const char* CurveFoldsAtDepth = " m, depth ";
+inline constexpr const char* CurveFoldsEnd = " m";
+inline constexpr const char* CurveUnsettled =
+    "The curve did not reach its accuracy within 2,000,000 section evaluations";
 
 // The shell: the exit question, the print failure, the file dialogs.
 inline constexpr const char* QuitQuestion = "Do You Want to Quit Fluvix ?";
