@@ -39,11 +39,12 @@ struct CommandEntry {
     bool TakesView;
 };
 
-constexpr std::array<CommandEntry, 9> Commands = {{
+constexpr std::array<CommandEntry, 10> Commands = {{
     {"calc", CliCommand::Calc, false},
     {"summary", CliCommand::Summary, false},
     {"rating", CliCommand::Rating, false},
     {"profiles", CliCommand::Profiles, false},
+    {"profile", CliCommand::Profile, false},
     {"plot", CliCommand::Plot, true},
     {"print", CliCommand::Print, true},
     {"sweep", CliCommand::Sweep, false},
@@ -74,19 +75,23 @@ constexpr unsigned Convert = Bit(CliCommand::Convert);
 
 constexpr unsigned Solve = Bit(CliCommand::Solve);
 
-constexpr std::array<OptionEntry, 20> Options = {{
-    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep | Solve},
+constexpr unsigned Profile = Bit(CliCommand::Profile);
+
+constexpr std::array<OptionEntry, 22> Options = {{
+    {"--json", false, Bit(CliCommand::Calc) | Bit(CliCommand::Summary) | Sweep | Solve | Profile},
     {"--summary", false, Bit(CliCommand::Calc)},
     {"--from", true, Bit(CliCommand::Calc)},
     {"--jobs", true, Bit(CliCommand::Calc)},
     {"--scale", true, Sweep},
     {"--lf", false, Texts},
     {"--cr", false, Texts},
-    {"--csv", false, Texts | Sweep},
+    {"--csv", false, Texts | Sweep | Profile},
     {"-o", true, Drawing | Convert | Solve},
     {"--output", true, Drawing | Convert | Solve},
     {"--units", true, Convert},
-    {"--flow", true, Bit(CliCommand::Plot) | Solve},
+    {"--flow", true, Bit(CliCommand::Plot) | Solve | Profile},
+    {"--control-depth", true, Profile},
+    {"--length", true, Profile},
     {"--at-q", true, Bit(CliCommand::Plot)},
     {"--at-station", true, Bit(CliCommand::Plot)},
     {"--size", true, Bit(CliCommand::Plot)},
@@ -237,13 +242,17 @@ bool ApplyOption(CliArgs& A, const std::string& Name, const std::string& Value,
         (Name == "--depth" ? A.Depth : Name == "--elevation" ? A.Elevation : A.Discharge) = Number;
     } else if (Name == "--bankfull") {
         A.Bankfull = true;
-    } else if (Name == "--at-q" || Name == "--at-station") {
+    } else if (Name == "--at-q" || Name == "--at-station" || Name == "--control-depth" ||
+               Name == "--length") {
         double Number = 0;
         if (!ParseReal(Value, Number)) {
             Problem = Name + " needs a number, not '" + Value + "'";
             return false;
         }
-        (Name == "--at-q" ? A.AtQ : A.AtStation) = Number;
+        (Name == "--at-q"            ? A.AtQ
+         : Name == "--at-station"    ? A.AtStation
+         : Name == "--control-depth" ? A.ControlDepth
+                                     : A.Length) = Number;
     } else if (Name == "--size") {
         if (!ParseSize(Value, A.Width, A.Height)) {
             Problem = "--size needs WIDTHxHEIGHT in pixels, each 1 to " +

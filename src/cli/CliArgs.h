@@ -21,6 +21,7 @@ enum class CliCommand {
     Plot,
     Print,
     Summary,
+    Profile,
     Sweep,
     Solve,
     SelfTest,
@@ -78,6 +79,9 @@ struct CliArgs {
     std::optional<SolveFor> For;
     std::optional<double> Depth, Elevation, Discharge;
     bool Bankfull = false;
+    // profile: the control depth and the reach length.
+    std::optional<double> ControlDepth;
+    std::optional<double> Length;
     std::optional<double> AtQ;
     std::optional<double> AtStation;
     int Width = 1000;

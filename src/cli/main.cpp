@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DrawingProgram.h"
+#include "cli/ProfileCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SummaryCommand.h"
 #include "cli/SweepCommand.h"
@@ -24,6 +25,8 @@ constexpr const char* Usage =
     "       fluvix-cli summary PROJECT [--json | --cr | --csv]\n"
     "       fluvix-cli solve PROJECT --for FIELD (--depth D | --elevation E | --bankfull)\n"
     "                  [--flow N | --discharge Q] [--json] [-o SOLVED.fvx]\n"
+    "       fluvix-cli profile PROJECT [--flow N] [--control-depth Y] [--length L]\n"
+    "                  [--json | --csv]\n"
     "       fluvix-cli selftest\n"
     "       fluvix-cli convert PROJECT --units us|si -o OUT.fvx\n"
     "       fluvix-cli plot section|rating|profile PROJECT -o FILE [--flow N]\n"
@@ -111,6 +114,16 @@ constexpr const char* Help =
     "      MainWidth, Warnings). -o writes the project with the first solution,\n"
     "      for --for discharge as the discharge of flow N (a new flow 1 when the\n"
     "      project has none).\n"
+    "  fluvix-cli profile PROJECT [--flow N] [--control-depth Y] [--length L] [--json | --csv]\n"
+    "      The water-surface profile of flow N (default 1) from a control depth Y\n"
+    "      above the datum (default the flow's tailwater depth): its type (M1, M2,\n"
+    "      M3 upstream or downstream from the control, S1, S2, S3), normal,\n"
+    "      critical, control and end depth and length, and 51 stations from the\n"
+    "      control to the end of the curve or to L if that is shorter, each with\n"
+    "      Station, Depth, WSElev, Velocity, SpecificEnergy, FrictionSlope and\n"
+    "      EnergyElev. The length holds to 1e-6 of the direct step's limit and\n"
+    "      the depths to 1e-5 m. As text (a heading, then the tab-separated\n"
+    "      station table), one JSON object (--json) or CSV of the stations (--csv).\n"
     "  fluvix-cli selftest\n"
     "      Calculates the published textbook cases bundled with the program\n"
     "      (normal and critical depth in a rectangle and a trapezoid, a wide\n"
@@ -197,6 +210,8 @@ int main(int Argc, char** Argv) {
         return fluvix::RunSummaryCommand(Args->Project, *Args, std::cout, std::cerr);
     case fluvix::CliCommand::Solve:
         return fluvix::RunSolveCommand(*Args, std::cout, std::cerr);
+    case fluvix::CliCommand::Profile:
+        return fluvix::RunProfileCommand(Args->Project, *Args, std::cout, std::cerr);
     case fluvix::CliCommand::SelfTest: {
         const auto Results = fluvix::RunSelfTest(fluvix::SelfTestCases());
         std::cout << fluvix::SelfTestReport(Results);

@@ -227,8 +227,7 @@ inline constexpr const char* ProfileNoCurveEnd =
     " curve: it lies between the depth the curve tends to and its end depth ";
 inline constexpr const char* CurveFoldsAtStation =
     "The curve's distances do not advance one way: it folds back at station ";
-inline constexpr const char* CurveFoldsAtDepth = " m, depth ";
-inline constexpr const char* CurveFoldsEnd = " m";
+inline constexpr const char* CurveFoldsAtDepth = ", depth ";
 inline constexpr const char* CurveUnsettled =
     "The curve did not reach its accuracy within 2,000,000 section evaluations";
 

@@ -3,8 +3,6 @@
 #include "gvf/FlowEnergy.h"
 #include "gvf/HydraulicJump.h"
 #include "hydraulics/SectionGeometry.h"
-#include "model/Messages.h"
-#include "model/NumberText.h"
 #include "model/Workspace.h"
 
 #include <algorithm>
@@ -47,11 +45,6 @@ double CurveIntegration::Step(const SectionEnergy& A, const SectionEnergy& B) co
                      : (B.Energy - A.Energy) / (Slope_ - MeanSf);
 }
 
-void CurveIntegration::Fold(double Station, double Depth) {
-    Failure_ = std::string(Msg::CurveFoldsAtStation) + FormatFixed(Station, 3) +
-               Msg::CurveFoldsAtDepth + FormatFixed(Depth, 6) + Msg::CurveFoldsEnd;
-}
-
 CurveIntegration::Halves CurveIntegration::Halve(const SectionEnergy& A, const SectionEnergy& B) {
     Halves H;
     H.Mid = Evaluate(0.5 * (A.Depth + B.Depth));
@@ -78,7 +71,7 @@ CurveIntegration::CurveIntegration(Workspace& W, double Y0, double YEnd, bool Up
     for (int I = 0; I < FirstPanels; ++I) {
         const double Dx = Step(Nodes[I], Nodes[I + 1]);
         if (!Advances(Dx)) {
-            Fold(Estimate, Nodes[I].Depth);
+            Fold_ = FoldPlace{Estimate, Nodes[I].Depth};
             return;
         }
         Estimate += Dx;
@@ -98,11 +91,11 @@ CurveIntegration::CurveIntegration(Workspace& W, double Y0, double YEnd, bool Up
         Pending.pop_back();
         const Halves H = Halve(A, B);
         if (!Advances(H.First)) {
-            Fold(Station, A.Depth);
+            Fold_ = FoldPlace{Station, A.Depth};
             return;
         }
         if (!Advances(H.Second)) {
-            Fold(Station + H.First, H.Mid.Depth);
+            Fold_ = FoldPlace{Station + H.First, H.Mid.Depth};
             return;
         }
         const double Error = std::fabs(H.First + H.Second - H.Whole) / 3;
@@ -112,7 +105,7 @@ CurveIntegration::CurveIntegration(Workspace& W, double Y0, double YEnd, bool Up
             Panels_.push_back({A, B, Station, Station + Length});
             Station += Length;
         } else if (Evaluations_ >= MaxEvaluations) {
-            Failure_ = Msg::CurveUnsettled;
+            Unsettled_ = true;
             return;
         } else {
             Pending.emplace_back(H.Mid, B);

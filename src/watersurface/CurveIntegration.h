@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace fluvix {
@@ -37,12 +37,20 @@ struct CurvePanel {
 class CurveIntegration {
   public:
     // Integrates from Y0 at station 0 to YEnd; Upstream chooses the sign (a
-    // curve computed upstream has Δx = ΔE / (mean Sf − S0)). Check Failure().
+    // curve computed upstream has Δx = ΔE / (mean Sf − S0)). Check Usable().
     CurveIntegration(Workspace& W, double Y0, double YEnd, bool Upstream);
 
-    // Empty, or why the curve cannot be used: a fold (say where) or a value
-    // that is not finite.
-    const std::string& Failure() const { return Failure_; }
+    // Where the curve's distances stop advancing one way, if they do: the
+    // station reached and the depth there. A step that is not a finite
+    // number counts as a fold too.
+    struct FoldPlace {
+        double Station = 0, Depth = 0;
+    };
+    const std::optional<FoldPlace>& Fold() const { return Fold_; }
+    // True when the panels did not reach their accuracy within the budget of
+    // section evaluations.
+    bool Unsettled() const { return Unsettled_; }
+    bool Usable() const { return !Fold_ && !Unsettled_; }
     double Length() const { return Panels_.empty() ? 0 : Panels_.back().ToSta; }
     // The depth at station X, 0 <= X <= Length().
     double DepthAt(double X);
@@ -58,13 +66,13 @@ class CurveIntegration {
         double Extrapolated() const;
     };
     Halves Halve(const SectionEnergy& A, const SectionEnergy& B);
-    void Fold(double Station, double Depth);
 
     Workspace& W_;
     double Slope_;
     bool Upstream_;
     std::vector<CurvePanel> Panels_;
-    std::string Failure_;
+    std::optional<FoldPlace> Fold_;
+    bool Unsettled_ = false;
     long Evaluations_ = 0;
 };
 

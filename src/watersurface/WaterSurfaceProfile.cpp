@@ -3,6 +3,7 @@
 #include "hydraulics/DepthSolvers.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "watersurface/CurveIntegration.h"
 #include "watersurface/ProfileClass.h"
@@ -12,8 +13,10 @@
 namespace fluvix {
 namespace {
 
-std::string Metres(double Value) {
-    return FormatFixed(Value, 6) + " m";
+// A length of the engine (m) as the project shows it, with its unit.
+std::string LengthText(double Metres, UnitSystem Units) {
+    return FormatFixed(FromSI(Quantity::Length, Metres, Units), 6) + " " +
+           UnitLabel(Quantity::Length, Units);
 }
 
 // Empty when the request can be computed on Project.
@@ -54,15 +57,11 @@ ProfileStation StationAt(Workspace& W, const WaterSurfaceProfile& Profile, doubl
     return S;
 }
 
-} // namespace
-
-ProfileOutcome ComputeWaterSurfaceProfile(const ProjectData& Project,
-                                          const ProfileRequest& Request) {
+// The profile of an SI project; Shown is the system the messages name
+// lengths in.
+ProfileOutcome ProfileInSI(const ProjectData& Project, const ProfileRequest& Request,
+                           UnitSystem Shown) {
     ProfileOutcome Outcome;
-    Outcome.Error = CheckRequest(Project, Request);
-    if (!Outcome.Error.empty()) {
-        return Outcome;
-    }
     Workspace W;
     W.Project = Project;
     W.FlowIndex = static_cast<std::int16_t>(Request.Flow);
@@ -94,15 +93,20 @@ ProfileOutcome ComputeWaterSurfaceProfile(const ProjectData& Project,
     Profile.Type = Curve.Name;
     Profile.Upstream = Curve.Upstream;
     if (!CurveHasLength(Curve, Profile.ControlDepth)) {
-        Outcome.Error = Msg::ProfileNoCurveStart + Metres(Profile.ControlDepth) +
+        Outcome.Error = Msg::ProfileNoCurveStart + LengthText(Profile.ControlDepth, Shown) +
                         Msg::ProfileNoCurveMiddle + Profile.Type + Msg::ProfileNoCurveEnd +
-                        Metres(Curve.EndDepth);
+                        LengthText(Curve.EndDepth, Shown);
         return Outcome;
     }
 
     CurveIntegration Integration(W, Profile.ControlDepth, Curve.EndDepth, Curve.Upstream);
-    if (!Integration.Failure().empty()) {
-        Outcome.Error = Integration.Failure();
+    if (const auto& Fold = Integration.Fold()) {
+        Outcome.Error = Msg::CurveFoldsAtStation + LengthText(Fold->Station, Shown) +
+                        Msg::CurveFoldsAtDepth + LengthText(Fold->Depth, Shown);
+        return Outcome;
+    }
+    if (Integration.Unsettled()) {
+        Outcome.Error = Msg::CurveUnsettled;
         return Outcome;
     }
     Profile.Length = Integration.Length();
@@ -119,6 +123,47 @@ ProfileOutcome ComputeWaterSurfaceProfile(const ProjectData& Project,
                                               : Integration.DepthAt(Station);
         Profile.Stations.push_back(StationAt(W, Profile, Station, Depth));
     }
+    return Outcome;
+}
+
+std::optional<double> LengthInSI(std::optional<double> Value, UnitSystem Units) {
+    return Value ? std::optional(ToSI(Quantity::Length, *Value, Units)) : std::nullopt;
+}
+
+// Every value of Profile with Convert(Kind, Value).
+template <class Conversion> void ConvertProfile(WaterSurfaceProfile& Profile, Conversion Convert) {
+    Profile.Discharge = Convert(Quantity::Discharge, Profile.Discharge);
+    for (double* Length : {&Profile.NormalDepth, &Profile.CriticalDepth, &Profile.ControlDepth,
+                           &Profile.EndDepth, &Profile.Length}) {
+        *Length = Convert(Quantity::Length, *Length);
+    }
+    for (ProfileStation& S : Profile.Stations) {
+        for (double* Length : {&S.Station, &S.Depth, &S.WSElev, &S.SpecificEnergy, &S.EnergyElev}) {
+            *Length = Convert(Quantity::Length, *Length);
+        }
+        S.Velocity = Convert(Quantity::Velocity, S.Velocity);
+    }
+}
+
+} // namespace
+
+ProfileOutcome ComputeWaterSurfaceProfile(const ProjectData& Project,
+                                          const ProfileRequest& Request) {
+    ProfileOutcome Outcome;
+    Outcome.Error = CheckRequest(Project, Request);
+    if (!Outcome.Error.empty()) {
+        return Outcome;
+    }
+    const UnitSystem Units = Project.Units;
+    if (Units == UnitSystem::SI) {
+        return ProfileInSI(Project, Request, Units);
+    }
+    ProfileRequest InSI = Request;
+    InSI.ControlDepth = LengthInSI(Request.ControlDepth, Units);
+    InSI.Length = LengthInSI(Request.Length, Units);
+    Outcome = ProfileInSI(ProjectInUnits(Project, UnitSystem::SI), InSI, Units);
+    ConvertProfile(Outcome.Profile,
+                   [Units](Quantity Kind, double Value) { return FromSI(Kind, Value, Units); });
     return Outcome;
 }
 

@@ -2,6 +2,7 @@
 #include "insight/ReferenceCurve.h"
 #include "model/AppState.h"
 #include "model/Messages.h"
+#include "model/ProjectUnits.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "projectfile/ProjectFileReader.h"
@@ -186,6 +187,26 @@ TEST(WaterSurfaceProfile, DefaultControlIsTheTailwaterDepth) {
     EXPECT_EQ(Out.Type, "M1");
 }
 
+TEST(WaterSurfaceProfile, AUSProjectTakesAndGivesFeet) {
+    ProjectData SI;
+    test::ReadFixtureProject("rect_floodplain_manning", SI);
+    const ProjectData US = ProjectInUnits(SI, UnitSystem::US);
+    const double Foot = MetresPerFoot;
+    const WaterSurfaceProfile InMetres = Profile(SI, 2.5, 300.0).Profile;
+    const WaterSurfaceProfile InFeet = Profile(US, 2.5 / Foot, 300.0 / Foot).Profile;
+    EXPECT_EQ(InFeet.Type, InMetres.Type);
+    EXPECT_NEAR(InFeet.Length * Foot, InMetres.Length, 1e-9);
+    EXPECT_NEAR(InFeet.Discharge * std::pow(Foot, 3), InMetres.Discharge, 1e-9);
+    const ProfileStation &M = InMetres.Stations[30], &F = InFeet.Stations[30];
+    EXPECT_NEAR(F.Depth * Foot, M.Depth, 1e-9);
+    EXPECT_NEAR(F.EnergyElev * Foot, M.EnergyElev, 1e-9);
+    EXPECT_NEAR(F.Velocity * Foot, M.Velocity, 1e-9);
+    EXPECT_DOUBLE_EQ(F.FrictionSlope, M.FrictionSlope);
+
+    const std::string Refusal = Profile(US, InFeet.NormalDepth).Error;
+    EXPECT_NE(Refusal.find(" ft"), std::string::npos) << Refusal;
+}
+
 TEST(WaterSurfaceProfile, RefusesWhatHasNoCurve) {
     WideChannel Channel;
     const ProjectData P = Channel.Project();
@@ -225,6 +246,7 @@ TEST(WaterSurfaceProfile, SaysWhereACurveFoldsBack) {
     const ProfileOutcome Out = Profile(P, 0.9);
     EXPECT_EQ(Out.Error.rfind(Msg::CurveFoldsAtStation, 0), 0u) << Out.Error;
     EXPECT_NE(Out.Error.find(" m, depth 1.2"), std::string::npos) << Out.Error;
+    EXPECT_EQ(Out.Error.back(), 'm');
 }
 
 } // namespace
