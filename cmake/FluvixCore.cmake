@@ -33,6 +33,7 @@ add_library(fluvix_core STATIC
   src/projectfile/OpenedProject.cpp
   src/projectfile/ProjectFileWriter.cpp
   src/projectfile/SafeFileWrite.cpp
+  src/projectfile/SafeFileWriteSignals.cpp
   src/projectfile/AbsolutePath.cpp
   src/calculation/CalcOutcome.cpp
   src/calculation/CalcInputCheck.cpp
