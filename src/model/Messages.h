@@ -67,6 +67,11 @@ inline constexpr const char* ReadLargerThan = "the file is larger than the ";
 inline constexpr const char* ReadLargerThanEnd = " bytes a project file may have";
 
 // Project form
+inline constexpr const char* UnitsTitle = "Units";
+inline constexpr const char* ConvertToUSQuestion =
+    "Convert every value of the project from SI (m, cms) to US customary units (ft, cfs)?";
+inline constexpr const char* ConvertToSIQuestion =
+    "Convert every value of the project from US customary units (ft, cfs) to SI (m, cms)?";
 inline constexpr const char* BadDescription = "Entry for Project Description is invalid";
 inline constexpr const char* BadShape = "Entry for Channel Shape is invalid";
 inline constexpr const char* BadMaxDepth = "Entry for Maximum Depth is not a number";

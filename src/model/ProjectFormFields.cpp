@@ -5,6 +5,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/ProjectUnits.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,21 @@ void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form) {
     Form.TCSlope = SlopeBoxText(Project.ChannelSlope);
     Form.TMaxDepth = BoxText(Project.MaxDepth, 2);
     Form.TDepthInc = BoxText(Project.DepthInc, 2);
+}
+
+bool SwitchProjectUnits(ProjectFormFields& Form, ProjectData& Project, AppState& App,
+                        UnitSystem To) {
+    if (Project.Units == To) {
+        return false;
+    }
+    ProjectData Read = Project;
+    ReadProjectForm(Form, Read, App);
+    if (App.InputError != 0) {
+        return false;
+    }
+    Project = ProjectInUnits(Read, To);
+    FillProjectForm(Project, Form);
+    return true;
 }
 
 void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppState& App) {

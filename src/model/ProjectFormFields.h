@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <string>
 
 namespace fluvix {
@@ -29,5 +31,12 @@ void FillProjectForm(const ProjectData& Project, ProjectFormFields& Form);
 // Converts the form's entries in order, storing each at once; the first
 // failure sets InputError and ErrorMessage and stops.
 void ReadProjectForm(const ProjectFormFields& Form, ProjectData& Project, AppState& App);
+
+// The form's Units choice: reads the form's entries into the project (a
+// failure sets InputError and ErrorMessage and changes nothing), converts
+// every stored value into To and fills the form afresh, so the boxes show the
+// converted values. True when the project changed.
+bool SwitchProjectUnits(ProjectFormFields& Form, ProjectData& Project, AppState& App,
+                        UnitSystem To);
 
 } // namespace fluvix

@@ -2,6 +2,7 @@
 
 #include "input/dialogs/DialogParts.h"
 #include "input/dialogs/InputErrorBox.h"
+#include "model/Units.h"
 #include "model/Workspace.h"
 
 #include <QGridLayout>
@@ -19,8 +20,10 @@ GVFData::GVFData(Workspace& W, UiServices& Ui, QWidget* Parent) : QDialog(Parent
 
     auto* Grid = new QGridLayout(this);
     Grid->setSizeConstraint(QLayout::SetFixedSize);
-    const QString DischargeTitle = "Discharge (cms)";
-    const QString TailwaterTitle = "TW Elevation (m)";
+    const QString DischargeTitle =
+        QString::fromStdString(InUnits("Discharge (cms)", W.Project.Units));
+    const QString TailwaterTitle =
+        QString::fromStdString(InUnits("TW Elevation (m)", W.Project.Units));
     Grid->addWidget(new QLabel(DischargeTitle, this), 0, 1, Qt::AlignCenter);
     Grid->addWidget(new QLabel(TailwaterTitle, this), 0, 2, Qt::AlignCenter);
     QList<QWidget*> Order;

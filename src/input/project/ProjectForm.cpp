@@ -2,6 +2,8 @@
 
 #include "calculation/FormDepthTable.h"
 #include "input/dialogs/DialogParts.h"
+#include "input/dialogs/InputErrorBox.h"
+#include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/ProjectFormFields.h"
 #include "model/Workspace.h"
@@ -12,6 +14,7 @@
 #include "plots/PlotReadouts.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -151,11 +154,22 @@ void ProjectForm::BuildControls() {
     RatingFrame->setAccessibleName("Rating Curve Options");
     SetTwipsGeometry(*RatingFrame, RightColumn, 1290, ColumnWidth, 1440);
     MaxDepth = NewBox(RatingFrame, "TMaxDepth", "Maximum Depth (m)");
-    PlaceRow(*MakeBoxLabel(RatingFrame, "Maximum Depth (m)", MaxDepth), *MaxDepth, 240, 420, 2040,
-             1320);
+    MaxDepthLabel = MakeBoxLabel(RatingFrame, "Maximum Depth (m)", MaxDepth);
+    PlaceRow(*MaxDepthLabel, *MaxDepth, 240, 420, 2040, 1320);
     DepthInc = NewBox(RatingFrame, "TDepthInc", "Depth Increment (m)");
-    PlaceRow(*MakeBoxLabel(RatingFrame, "Depth Increment (m)", DepthInc), *DepthInc, 240, 900, 2040,
-             1320);
+    DepthIncLabel = MakeBoxLabel(RatingFrame, "Depth Increment (m)", DepthInc);
+    PlaceRow(*DepthIncLabel, *DepthInc, 240, 900, 2040, 1320);
+
+    // The unit system between the options and the dialogs they are typed in.
+    UnitsChoice = new QComboBox(this);
+    UnitsChoice->setObjectName("CUnits");
+    UnitsChoice->setAccessibleName("Units");
+    UnitsChoice->addItem("SI (m, cms)");
+    UnitsChoice->addItem("US customary (ft, cfs)");
+    auto* UnitsLabel = new QLabel("U&nits", this);
+    UnitsLabel->setBuddy(UnitsChoice);
+    SetTwipsGeometry(*UnitsLabel, RightColumn + 240, 2880, 960, BoxHeight);
+    SetTwipsGeometry(*UnitsChoice, RightColumn + 1200, 2880, ColumnWidth - 1200, BoxHeight);
 
     QPushButton* Roughness = MakeButton(this, "BRoughOpt", "&Roughness Options");
     SetTwipsGeometry(*Roughness, RightColumn, 3420, ColumnWidth, ButtonHeight);
@@ -164,14 +178,16 @@ void ProjectForm::BuildControls() {
 
     // Down the geometry column, then down the calculation column.
     SetTabOrder({Description, Slope, Shapes->button(0), Shapes->button(1), Shapes->button(2),
-                 Geometry, Properties, SectionPlotButton, MaxDepth, DepthInc, Roughness,
-                 Boundaries});
+                 Geometry, Properties, SectionPlotButton, MaxDepth, DepthInc, UnitsChoice,
+                 Roughness, Boundaries});
 
     connect(Geometry, &QPushButton::clicked, this, &ProjectForm::EditGeometry);
     connect(Roughness, &QPushButton::clicked, this, &ProjectForm::EditRoughness);
     connect(Boundaries, &QPushButton::clicked, this, &ProjectForm::EditBoundaries);
     connect(Properties, &QPushButton::clicked, this, &ProjectForm::ShowPropertiesTable);
     connect(SectionPlotButton, &QPushButton::clicked, this, &ProjectForm::ShowSectionPlot);
+    connect(UnitsChoice, &QComboBox::activated, this,
+            [this](int Index) { ChooseUnits(Index == 1 ? UnitSystem::US : UnitSystem::SI); });
 }
 
 void ProjectForm::BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field) {
@@ -211,6 +227,35 @@ void ProjectForm::ShowFormFields() {
     if (QAbstractButton* Option = Shapes->button(W.Form.ChannelShapeOption)) {
         Option->setChecked(true);
     }
+    ShowUnits();
+}
+
+void ProjectForm::ShowUnits() {
+    const UnitSystem Units = W.Project.Units;
+    UnitsChoice->setCurrentIndex(Units == UnitSystem::US ? 1 : 0);
+    MaxDepthLabel->setText(QString::fromStdString(InUnits("Maximum Depth (m)", Units)));
+    DepthIncLabel->setText(QString::fromStdString(InUnits("Depth Increment (m)", Units)));
+}
+
+void ProjectForm::ChooseUnits(UnitSystem To) {
+    if (To == W.Project.Units) {
+        return;
+    }
+    const char* Question =
+        To == UnitSystem::US ? Msg::ConvertToUSQuestion : Msg::ConvertToSIQuestion;
+    if (Ui.ShowMessage(Question, Msg::UnitsTitle, MessageIcon::Question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes) {
+        ShowUnits();
+        return;
+    }
+    if (!SwitchProjectUnits(W.Form, W.Project, W.App, To)) {
+        ShowInputErrorBox(Ui, W.App);
+        ShowUnits();
+        return;
+    }
+    W.App.Modified.Mark();
+    ShowStored();
+    emit InputsStored("Units");
 }
 
 void ProjectForm::StoreShapeOption(int Option) {

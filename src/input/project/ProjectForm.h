@@ -2,12 +2,15 @@
 
 #include "input/project/ProjectFormWindows.h"
 #include "model/ProjectFormFields.h"
+#include "model/Units.h"
 
 #include <QWidget>
 
 #include <string>
 
 class QButtonGroup;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,7 +25,8 @@ class UiServices;
 // FillProjectForm into W.Form and shows those texts; what the user types
 // goes straight back into W.Form, which ReadProjectForm and BuildDepthTable
 // read. A click on a shape option stores Shape at once. A box edited to
-// differ from the stored value, another shape and a dialog's OK mark the
+// differ from the stored value, another shape, a dialog's OK and another
+// Units choice (which converts every stored value after asking) mark the
 // project modified, and each announces itself in InputsStored.
 //
 // It can stand on its own or be hosted as a subwindow of the main window.
@@ -59,6 +63,11 @@ class ProjectForm : public QWidget {
     void ShowFormFields();
     void BindBox(QLineEdit& Box, std::string ProjectFormFields::*Field);
     void StoreShapeOption(int Option);
+    // The Units choice and the unit labels as the project holds them.
+    void ShowUnits();
+    // A new choice of units: asks first, then converts every stored value
+    // (one undo step); a No or a box that is not a number keeps the project.
+    void ChooseUnits(UnitSystem To);
     // After a geometry dialog's OK the section plot button is shown exactly
     // when the geometry of the current shape is ready.
     void FollowGeometry();
@@ -71,6 +80,9 @@ class ProjectForm : public QWidget {
     QLineEdit* Slope = nullptr;
     QLineEdit* MaxDepth = nullptr;
     QLineEdit* DepthInc = nullptr;
+    QLabel* MaxDepthLabel = nullptr;
+    QLabel* DepthIncLabel = nullptr;
+    QComboBox* UnitsChoice = nullptr;
     QButtonGroup* Shapes = nullptr;
     QPushButton* SectionPlotButton = nullptr;
     bool Restoring = false;

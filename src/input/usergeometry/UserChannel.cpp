@@ -8,6 +8,7 @@
 #include "input/usergeometry/UserGridEditor.h"
 #include "model/GeometryDialogForm.h"
 #include "model/Messages.h"
+#include "model/Units.h"
 #include "model/UserChannelForm.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
@@ -76,8 +77,11 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     TMainRough = MakeNumberBox(this, "TMainRough", {});
     TLeftRough = MakeNumberBox(this, "TLeftRough", {});
     TRightRough = MakeNumberBox(this, "TRightRough", {});
-    TLeftBank = MakeNumberBox(this, "TLeftBank", "Station of Left Bank (m)");
-    TRightBank = MakeNumberBox(this, "TRightBank", "Station of Right Bank (m)");
+    const auto Shown = [&W](const char* Text) {
+        return QString::fromStdString(InUnits(Text, W.Project.Units));
+    };
+    TLeftBank = MakeNumberBox(this, "TLeftBank", Shown("Station of Left Bank (m)"));
+    TRightBank = MakeNumberBox(this, "TRightBank", Shown("Station of Right Bank (m)"));
     LMainRough = MakeBoxLabel(this, {}, TMainRough);
     LLeftRough = MakeBoxLabel(this, {}, TLeftRough);
     LRightRough = MakeBoxLabel(this, {}, TRightRough);
@@ -93,10 +97,10 @@ UserChannel::UserChannel(Workspace& W, UiServices& Ui, QWidget* Parent)
     Boxes->addWidget(LRightRough, 2, 0, Qt::AlignRight);
     Boxes->addWidget(TRightRough, 2, 1);
     Boxes->addWidget(MakeBlueLine(this), 3, 0, 1, 2);
-    Boxes->addWidget(MakeBoxLabel(this, "Station of Left Bank (m)", TLeftBank), 4, 0,
+    Boxes->addWidget(MakeBoxLabel(this, Shown("Station of Left Bank (m)"), TLeftBank), 4, 0,
                      Qt::AlignRight);
     Boxes->addWidget(TLeftBank, 4, 1);
-    Boxes->addWidget(MakeBoxLabel(this, "Station of Right Bank (m)", TRightBank), 5, 0,
+    Boxes->addWidget(MakeBoxLabel(this, Shown("Station of Right Bank (m)"), TRightBank), 5, 0,
                      Qt::AlignRight);
     Boxes->addWidget(TRightBank, 5, 1);
 
@@ -224,7 +228,7 @@ void UserChannel::Show(const UserChannelFields& Form) {
 
     const int StationWidth = ColumnWidth(*this, "Station (m) ");
     const int ElevationWidth = ColumnWidth(*this, "Elevation (m) ");
-    GridEditor->Fill(Form, StationWidth, ElevationWidth);
+    GridEditor->Fill(Form, StationWidth, ElevationWidth, W.Project.Units);
     const int Bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, UserGrid);
     const int Frame = 2 * UserGrid->frameWidth();
     UserGrid->setFixedSize(TwipsToPixelsX(this, StationWidth + ElevationWidth) + Bar + Frame,

@@ -38,7 +38,8 @@ int LastFilledRow(GridControl& Grid, int Col, int Lowest) {
 UserGridEditor::UserGridEditor(GridControl& Grid, CellEditBox& Box, UiServices& Ui)
     : Grid(Grid), Box(Box), Ui(Ui) {}
 
-void UserGridEditor::Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth) {
+void UserGridEditor::Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth,
+                          UnitSystem Units) {
     Grid.SetCols(2);
     Grid.SetRows(MaxPoints + 1);
     Grid.SetFixedRows(1);
@@ -49,8 +50,8 @@ void UserGridEditor::Fill(const UserChannelFields& Form, int StationWidth, int E
         Grid.SetColAlignment(Col, CellAlignment::Centre);
         Grid.SetFixedAlignment(Col, CellAlignment::Centre);
     }
-    SetCellText(Grid, 0, StationCol, "  Station (m) ");
-    SetCellText(Grid, 0, ElevationCol, "  Elevation (m) ");
+    SetCellText(Grid, 0, StationCol, InUnits("  Station (m) ", Units));
+    SetCellText(Grid, 0, ElevationCol, InUnits("  Elevation (m) ", Units));
     for (int Row = 1; Row <= MaxPoints; ++Row) {
         SetCellText(Grid, Row, StationCol, Form.StationCell[Row]);
         SetCellText(Grid, Row, ElevationCol, Form.ElevationCell[Row]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,8 +36,10 @@ class UserGridEditor {
     UserGridEditor(GridControl& Grid, CellEditBox& Box, UiServices& Ui);
 
     // Lays out the grid (2 columns, 161 rows, one fixed heading row, both
-    // columns centred, widths in twips) and writes the cells of Form.
-    void Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth);
+    // columns centred, widths in twips, headings in the project's Units) and
+    // writes the cells of Form.
+    void Fill(const UserChannelFields& Form, int StationWidth, int ElevationWidth,
+              UnitSystem Units);
     // The cells of rows 1..160 into Form; the current cell stays where it was.
     void ReadCells(UserChannelFields& Form);
     // The cells of Form into rows 1..160, the editor closed first; the

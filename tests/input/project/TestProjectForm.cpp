@@ -1,5 +1,8 @@
 #include "ProjectFormFixture.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include "model/Messages.h"
 #include "model/ProjectFormFields.h"
 #include "projectfile/ProjectFileReader.h"
@@ -385,6 +388,7 @@ TEST(ProjectForm, ControlsCarryTheirNamesCaptionsAndTabOrder) {
         {"BXSPlot", "Cross &Section Plot", "Cross Section Plot"},
         {"TMaxDepth", "", "Maximum Depth (m)"},
         {"TDepthInc", "", "Depth Increment (m)"},
+        {"CUnits", "", "Units"},
         {"BRoughOpt", "&Roughness Options", "Roughness Options"},
         {"BBoundaryConditions", "&GVF Boundary Conditions", "GVF Boundary Conditions"},
     };
@@ -423,6 +427,57 @@ TEST(ProjectForm, ControlsCarryTheirNamesCaptionsAndTabOrder) {
     }
     Frames.sort();
     EXPECT_EQ(Frames, (QStringList{"Channel Shape", "Rating Curve Options"}));
+}
+
+// Another Units choice asks first; Yes converts every stored value, the boxes
+// show them in feet and the labels name feet; No, or a box that is not a
+// number, keeps the project and the choice as they were.
+TEST(ProjectForm, ChoosingUnitsAsksThenConvertsTheProject) {
+    ProjectFormFixture F;
+    F.W.Project.MainWidth = 3.048;
+    F.W.Project.Discharge[1] = 1;
+    F.W.Project.FlowCount = 1;
+    F.Open();
+    Type(F.Box("TMaxDepth"), "3.048");
+    Type(F.Box("TDepthInc"), "0.3048");
+    Type(F.Box("TCSlope"), "0.001");
+    auto* Units = F.Find<QComboBox>("CUnits");
+    ASSERT_NE(Units, nullptr);
+    EXPECT_EQ(Units->currentIndex(), 0);
+    const auto Choose = [&](int Index) {
+        Units->setCurrentIndex(Index);
+        emit Units->activated(Index);
+    };
+
+    F.Ui.AnswerNextMessage(MessageAnswer::No);
+    Choose(1);
+    EXPECT_EQ(F.W.Project.Units, UnitSystem::SI);
+    EXPECT_EQ(Units->currentIndex(), 0);
+
+    F.Ui.AnswerNextMessage(MessageAnswer::Yes);
+    Choose(1);
+    ASSERT_EQ(F.Ui.Messages.size(), 2u);
+    EXPECT_EQ(F.Ui.Messages[1].Text, Msg::ConvertToUSQuestion);
+    EXPECT_EQ(F.W.Project.Units, UnitSystem::US);
+    EXPECT_NEAR(F.W.Project.MainWidth, 10, 1e-12);
+    EXPECT_NEAR(F.W.Project.Discharge[1], 35.31466672148859, 1e-12);
+    EXPECT_EQ(F.Box("TMaxDepth")->text(), "10.00");
+    EXPECT_EQ(F.Box("TDepthInc")->text(), "1.00");
+    EXPECT_EQ(F.Box("TCSlope")->text(), "0.001000");
+    EXPECT_TRUE(F.W.App.Modified.IsSet());
+    bool Labelled = false;
+    for (QLabel* Label : F.Form->findChildren<QLabel*>()) {
+        Labelled = Labelled || Label->text() == "Maximum Depth (ft)";
+    }
+    EXPECT_TRUE(Labelled);
+
+    Type(F.Box("TMaxDepth"), "ten");
+    F.Ui.AnswerNextMessage(MessageAnswer::Yes);
+    F.Ui.AnswerNextMessage(MessageAnswer::Ok);
+    Choose(0);
+    EXPECT_EQ(F.Ui.Messages.back().Text, Msg::BadMaxDepth);
+    EXPECT_EQ(F.W.Project.Units, UnitSystem::US);
+    EXPECT_EQ(Units->currentIndex(), 1);
 }
 
 } // namespace

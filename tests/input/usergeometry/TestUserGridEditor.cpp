@@ -36,7 +36,7 @@ class UserGridEditorTest : public ::testing::Test {
   protected:
     UserGridEditorTest() {
         Grid.SetGeometry(300, 200, 4000, 3000);
-        Editor.Fill(UserChannelFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800, UnitSystem::SI);
     }
 
     // Points 1..Count: station 10 x row, elevation 100 + row.
@@ -82,7 +82,7 @@ TEST_F(UserGridEditorTest, FillLaysOutTheGridAndWritesThePoints) {
     UserChannelFields Form;
     FillUserChannel(P, Form);
     Grid.PutCell(3, 0, "old");
-    Editor.Fill(Form, 1500, 1800);
+    Editor.Fill(Form, 1500, 1800, UnitSystem::SI);
 
     EXPECT_EQ(Grid.Rows(), 161);
     EXPECT_EQ(Grid.Cols(), 2);
@@ -117,7 +117,7 @@ TEST_F(UserGridEditorTest, LastFilledRowSearchesUpFromRow160) {
         {"row 160", {{1, "5"}, {160, "x"}}, 1, 160, 160},
     };
     for (const LastFilledCase& Case : Cases) {
-        Editor.Fill(UserChannelFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800, UnitSystem::SI);
         for (const auto& [Row, Text] : Case.Cells) {
             Grid.PutCell(Row, 1, Text);
         }
@@ -219,7 +219,7 @@ TEST_F(UserGridEditorTest, ExportPutsTheRowsOfTheCurrentColumnsSearchOnTheClipbo
         {"an empty grid gives row 1", 0, 0, 0, "\t\r"},
     };
     for (const ExportCase& Case : Cases) {
-        Editor.Fill(UserChannelFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800, UnitSystem::SI);
         Points(Case.Points);
         if (Case.ExtraElevationRow > 0) {
             Grid.PutCell(Case.ExtraElevationRow, 1, "104");
@@ -265,7 +265,7 @@ TEST_F(UserGridEditorTest, ImportReplacesThePointsByTheClipboardsBlock) {
         {"empty clipboard", "", {"", "", "", ""}, {"", "", "", ""}},
     };
     for (const ImportCase& Case : Cases) {
-        Editor.Fill(UserChannelFields(), 1500, 1800);
+        Editor.Fill(UserChannelFields(), 1500, 1800, UnitSystem::SI);
         Points(4);
         Grid.SetCurrentCell(3, 0);
         Ui.Clipboard = Case.Clipboard;
