@@ -78,6 +78,18 @@ std::optional<std::string> CheckConduit(const ProjectData& Project) {
     return std::nullopt;
 }
 
+// The ground line of a user-defined section runs from left to right; a
+// station equal to the one before stands a vertical wall there.
+std::optional<std::string> CheckStations(const ProjectData& Project) {
+    for (int I = 2; I <= Project.PointCount; ++I) {
+        if (Project.Station[I] < Project.Station[I - 1]) {
+            return Msg::StationDecreasesStart + std::to_string(I) + Msg::StationDecreasesMiddle +
+                   std::to_string(I - 1) + Msg::StationDecreasesEnd;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
@@ -86,6 +98,9 @@ std::optional<std::string> CheckCalcInputs(const ProjectData& Project) {
     if (Project.Shape == ChannelShape::UserDefined) {
         if (Project.PointCount < 2) {
             return Msg::TooFewPoints;
+        }
+        if (auto Problem = CheckStations(Project)) {
+            return Problem;
         }
         const UserBanks Banks = ClassifyBanks(Project);
         // A left bank at the first station leaves the overbank no width.

@@ -20,7 +20,8 @@ TaskOutput CalcTask(Workspace& W, const std::string& Path, CalcForm Form) {
     const CalcOutcome Outcome = CalculateProjectFile(W, Path);
     if (!Outcome.Ok) {
         Task.Failed = true;
-        Task.Err = FailureLine(Outcome, Path, "fluvix-cli");
+        // Among several projects every message names its file.
+        Task.Err = "fluvix-cli: " + Path + ": " + FailureText(Outcome) + '\n';
         Task.Out = Json ? ErrorLine(Path, FailureText(Outcome)) : "==> " + Path + " <==\n";
         return Task;
     }

@@ -158,6 +158,11 @@ inline constexpr const char* RightElevBelowMain =
 inline constexpr const char* RowNotPositive = " must be greater than 0";
 inline constexpr const char* TooFewPoints =
     "Entry for User Defined Geometry must have at least 2 points";
+// Then the point's number, this middle, the number of the point before it and this end.
+inline constexpr const char* StationDecreasesStart = "Entry for Station of point ";
+inline constexpr const char* StationDecreasesMiddle = " is less than the Station of point ";
+inline constexpr const char* StationDecreasesEnd =
+    ": stations must not decrease from left to right (equal stations make a vertical wall)";
 
 // A closed conduit runs part full only: the maximum depth, each flow's
 // discharge and tailwater stay below its crown. The numbers follow the starts

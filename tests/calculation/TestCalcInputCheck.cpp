@@ -154,6 +154,16 @@ TEST(CheckCalcInputs, RefusesWhatTheCalculationCannotUse) {
         {"main channel of a natural section without roughness", Natural,
          [](ProjectData& P) { P.MainRough = 0; }, Msg::MainRoughNotPositive},
         {"one point", Natural, [](ProjectData& P) { P.PointCount = 1; }, Msg::TooFewPoints},
+        {"a station less than the one before", Natural,
+         [](ProjectData& P) { P.Station[3] = P.Station[2] - 0.01; },
+         "Entry for Station of point 3 is less than the Station of point 2: stations must not "
+         "decrease from left to right (equal stations make a vertical wall)"},
+        {"the last station less than the one before", Natural,
+         [](ProjectData& P) { P.Station[P.PointCount] = P.Station[1]; },
+         "Entry for Station of point 5 is less than the Station of point 4: stations must not "
+         "decrease from left to right (equal stations make a vertical wall)"},
+        {"equal stations: a vertical wall", Natural,
+         [](ProjectData& P) { P.Station[3] = P.Station[2]; }, nullptr},
         {"no points", Natural, [](ProjectData& P) { P.PointCount = 0; }, Msg::TooFewPoints},
         {"adverse slope of a natural section", Natural,
          [](ProjectData& P) { P.ChannelSlope = -0.002; }, Msg::SlopeNotPositive},

@@ -46,6 +46,14 @@ def single_runs(paths, *options):
     return [(path, run("calc", path, *options)) for path in paths]
 
 
+def named(path, single):
+    """A single run's message as a batch gives it: every line names its file."""
+    if single.returncode == 0:
+        return single.stderr
+    prefix = f"fluvix-cli: {path}: ".encode()
+    return single.stderr if single.stderr.startswith(prefix) else prefix + single.stderr
+
+
 def expected_json_lines(singles):
     lines = b""
     for path, single in singles:
@@ -63,7 +71,7 @@ def test_json_lines_are_the_single_reports_in_order(jobs):
     batch = run("calc", *MIXED, "--json", "--jobs", jobs)
     assert batch.returncode == 1
     assert batch.stdout == expected_json_lines(singles)
-    assert batch.stderr == b"".join(single.stderr for _, single in singles)
+    assert batch.stderr == b"".join(named(path, single) for path, single in singles)
     lines = batch.stdout.decode().splitlines()
     assert len(lines) == len(MIXED)
     for line, (path, single) in zip(lines, singles):
@@ -83,7 +91,8 @@ def test_text_reports_follow_their_headers(jobs):
     assert batch.stdout == b"".join(
         f"==> {path} <==\n".encode() + single.stdout for path, single in singles
     )
-    assert batch.stderr == b"".join(single.stderr for _, single in singles)
+    assert batch.stderr == b"".join(named(path, single) for path, single in singles)
+    assert all(line.startswith("fluvix-cli: ") for line in batch.stderr.decode().splitlines())
 
 
 def test_projects_come_from_a_list_file_or_standard_input(tmp_path):
