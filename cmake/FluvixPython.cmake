@@ -44,13 +44,15 @@ if(FLUVIX_PYTHON)
     src/python/PyResult.cpp
     src/python/ProjectRuns.cpp
     src/python/ResultRecord.cpp
+    src/python/PySurfaceProfile.cpp
   )
   target_link_libraries(fluvix_python PRIVATE fluvix_insight)
   target_compile_definitions(fluvix_python PRIVATE FLUVIX_VERSION="${PROJECT_VERSION}")
   set_target_properties(fluvix_python PROPERTIES OUTPUT_NAME fluvix
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/python)
   # The module links the engine's static libraries into a shared object.
-  set_target_properties(fluvix_core fluvix_insight PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(fluvix_core fluvix_insight fluvix_watersurface PROPERTIES
+    POSITION_INDEPENDENT_CODE ON)
   # The interpreter's own folder for extension modules, relative to its
   # prefix, so the default prefix installs where it imports from (Debian's
   # python3 reads /usr/local/lib/python3.X/dist-packages).

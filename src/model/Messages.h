@@ -226,6 +226,8 @@ inline constexpr const char* SolveOtherNormalDepthEnd = ", another depth that ca
 inline constexpr const char* ProfileNoFlow = "The project has no flow ";
 inline constexpr const char* ProfileNoFlowHas = " (it has ";
 inline constexpr const char* ProfileControlNotPositive = "The control depth must be above 0";
+inline constexpr const char* ProfileControlAtCrown =
+    "The control depth must be below the crown of the conduit at ";
 inline constexpr const char* ProfileLengthNotPositive = "The reach length must be above 0";
 inline constexpr const char* ProfileNeedsSlope =
     "A water-surface profile needs a channel slope above 0";

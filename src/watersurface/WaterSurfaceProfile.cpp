@@ -88,6 +88,10 @@ ProfileOutcome ProfileInSI(const ProjectData& Project, const ProfileRequest& Req
         Outcome.Error = Msg::ProfileControlNotPositive;
         return Outcome;
     }
+    if (IsClosedConduit(Project.Shape) && Profile.ControlDepth >= CrownDepth(Project)) {
+        Outcome.Error = Msg::ProfileControlAtCrown + LengthText(CrownDepth(Project), Shown);
+        return Outcome;
+    }
     const CurveClass Curve =
         ClassifyCurve(Profile.NormalDepth, Profile.CriticalDepth, Profile.ControlDepth);
     Profile.Type = Curve.Name;

@@ -234,6 +234,23 @@ TEST(WaterSurfaceProfile, RefusesWhatHasNoCurve) {
     EXPECT_EQ(Profile(Flat, 2).Error, Msg::ProfileNeedsSlope);
 }
 
+TEST(WaterSurfaceProfile, APipeRunsPartFullOnly) {
+    WideChannel Channel;
+    ProjectData Pipe = Channel.Project();
+    Pipe.Shape = ChannelShape::Circular;
+    Pipe.Diameter = 1.5;
+    Pipe.InvertElev = 10;
+    Pipe.MainRough = 0.013;
+    Pipe.RoughType = RoughnessType::Manning;
+    Pipe.Discharge[1] = 1;
+    const WaterSurfaceProfile M1 = Profile(Pipe, 1.2).Profile;
+    EXPECT_EQ(M1.Type, "M1");
+    // Within the pipe the fine integration agrees as on any open section.
+    const double Expected = FineLength(Pipe, 1, 1.2, M1.EndDepth);
+    EXPECT_NEAR(M1.Length, Expected, 1e-6 * Expected);
+    EXPECT_EQ(Profile(Pipe, 1.5).Error, std::string(Msg::ProfileControlAtCrown) + "1.500000 m");
+}
+
 TEST(WaterSurfaceProfile, SaysWhereACurveFoldsBack) {
     // A narrow channel in a wide floodplain: the specific energy falls again
     // above the banks at 1.2 m, so an M2 curve from critical depth folds.
