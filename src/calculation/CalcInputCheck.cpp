@@ -42,7 +42,7 @@ std::string FlowRow(const char* Start, int J) {
 // "1.200 m", "0.450000 cfs": a number of a conduit's message in the
 // project's units, with three decimals; a discharge below 1 with six, so that
 // a small pipe's capacity does not read as 0.
-std::string InUnits(double Value, Quantity Kind, UnitSystem Units) {
+std::string ValueInUnits(double Value, Quantity Kind, UnitSystem Units) {
     const int Decimals = Kind == Quantity::Discharge && Value < 1 ? 6 : 3;
     return FormatFixed(Value, Decimals) + " " + UnitLabel(Kind, Units);
 }
@@ -54,7 +54,7 @@ std::string InUnits(double Value, Quantity Kind, UnitSystem Units) {
 std::optional<std::string> CheckConduit(const ProjectData& Project) {
     const double Crown = CrownDepth(Project);
     if (DecideDepthRows(Project.MaxDepth, Project.DepthInc).MaxDepth >= Crown) {
-        return Msg::MaxDepthAtCrown + InUnits(Crown, Quantity::Length, Project.Units);
+        return Msg::MaxDepthAtCrown + ValueInUnits(Crown, Quantity::Length, Project.Units);
     }
     const ProjectData SI = ProjectInUnits(Project, UnitSystem::SI);
     const PartFullCapacity Capacity = ConduitCapacity(SI);
@@ -63,16 +63,16 @@ std::optional<std::string> CheckConduit(const ProjectData& Project) {
         const double Q = SI.Discharge[J];
         if (Q > Capacity.Discharge) {
             return FlowRow(Msg::BadDischargeRow, J) + Msg::AboveCapacity +
-                   InUnits(FromSI(Quantity::Discharge, Capacity.Discharge, Project.Units),
-                           Quantity::Discharge, Project.Units);
+                   ValueInUnits(FromSI(Quantity::Discharge, Capacity.Discharge, Project.Units),
+                                Quantity::Discharge, Project.Units);
         }
         if (!(ConduitCriticalFunction(SI, Q, CriticalSearchTop(SI)) > 0)) {
             return FlowRow(Msg::BadDischargeRow, J) + Msg::SupercriticalAtCrown +
-                   InUnits(Crown, Quantity::Length, Project.Units);
+                   ValueInUnits(Crown, Quantity::Length, Project.Units);
         }
         if (Project.TailwaterElev[J] > CrownElev) {
             return FlowRow(Msg::BadTailwaterRow, J) + Msg::TailwaterAboveCrown +
-                   InUnits(CrownElev, Quantity::Length, Project.Units);
+                   ValueInUnits(CrownElev, Quantity::Length, Project.Units);
         }
     }
     return std::nullopt;

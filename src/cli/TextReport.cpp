@@ -1,6 +1,7 @@
 #include "cli/TextReport.h"
 
 #include "model/NumberText.h"
+#include "model/ShapeDimensions.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -20,6 +21,22 @@ void Cell(std::string& Out, std::string_view Text) {
 }
 void Cell(std::string& Out, double Value) {
     Cell(Out, FormatFixed(Value, 3));
+}
+
+// "   Diameter: 1.200 m   Invert elevation: 50.000 m" for a single-channel
+// shape; nothing for the others, whose report reads as it always did.
+std::string ShapeDimensionsText(const ProjectData& Project) {
+    if (!IsSingleChannel(Project.Shape)) {
+        return {};
+    }
+    std::string Text;
+    for (const ShapeDimension& Dimension : ShapeDimensions(Project.Shape)) {
+        Text += std::string("   ") + Dimension.Label + ": " +
+                FormatFixed(Project.*Dimension.Field, 3) +
+                (Dimension.Length ? InUnits(" m", Project.Units) : "");
+    }
+    return Text + "   Invert elevation: " + FormatFixed(Project.InvertElev, 3) +
+           InUnits(" m", Project.Units);
 }
 
 void AppendRating(std::string& Out, const Workspace& W) {
@@ -74,6 +91,7 @@ std::string TextReport(const Workspace& W) {
     std::string Out;
     Out.reserve(16 * 1024);
     Out += Project.Description + '\n' + "Shape: " + Project.ShapeName +
+           ShapeDimensionsText(Project) +
            "   Channel slope: " + FormatFixed(Project.ChannelSlope, 6) +
            "   Maximum depth: " + FormatFixed(Project.MaxDepth, 3) +
            InUnits(" m   Depth increment: ", Project.Units) + FormatFixed(Project.DepthInc, 3) +

@@ -1,6 +1,7 @@
 #include "insight/HydraulicSummary.h"
 
 #include "gvf/ProfileDriver.h"
+#include "hydraulics/ConduitDepths.h"
 #include "hydraulics/Resistance.h"
 #include "insight/JumpSummary.h"
 #include "insight/MillimetreScan.h"
@@ -80,6 +81,8 @@ FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots) 
     Flow.ProfileType = W.Profiles.ProfileType[F];
     Flow.NormalDepth = W.Profiles.NormalDepth[F];
     Flow.CriticalDepth = W.Profiles.CriticalDepth[F];
+    Flow.Circle = W.Project.Shape == ChannelShape::Circular;
+    Flow.UpperNormalDepth = ConduitUpperNormalDepth(W.Project, Flow.Discharge);
     QuantitiesAtDepth(W, Flow.NormalDepth, Flow.AtNormalDepth);
     QuantitiesAtDepth(W, Flow.CriticalDepth, Flow.AtCriticalDepth);
     Flow.CriticalDepthUsed = NearestRoot(Roots, Flow.CriticalDepth);

@@ -45,6 +45,12 @@ struct FlowSummary {
     double Discharge = 0;
     std::string ProfileType;
     double NormalDepth = 0, CriticalDepth = 0;
+    // A circle's other depth of the same uniform discharge, between the depth
+    // of its part-full capacity and its crown: the normal depth is the lower
+    // one. Circle tells whether the section is a circle, whose flows name it
+    // (null where there is none); other shapes have no such key.
+    bool Circle = false;
+    std::optional<double> UpperNormalDepth;
     SectionQuantities AtNormalDepth, AtCriticalDepth;
     std::vector<CriticalRoot> CriticalDepths;
     // The root nearest to the solver's critical depth, 0-based.

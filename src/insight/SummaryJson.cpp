@@ -123,6 +123,9 @@ void AppendObjects(std::string& Out, const std::vector<Item>& Items, WriteMember
 void AppendFlow(std::string& Out, const FlowSummary& F) {
     JsonObject O(Out);
     O.Number("NormalDepth", F.NormalDepth);
+    if (F.Circle) {
+        O.Number("UpperNormalDepth", F.UpperNormalDepth);
+    }
     O.Number("CriticalDepth", F.CriticalDepth);
     AppendQuantities(O.Key("AtNormalDepth"), F.AtNormalDepth);
     AppendQuantities(O.Key("AtCriticalDepth"), F.AtCriticalDepth);

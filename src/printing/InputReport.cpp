@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "model/ProjectData.h"
+#include "model/ShapeDimensions.h"
 #include "model/Units.h"
 #include "platform/DrawSurface.h"
 #include "plots/PlotText.h"
@@ -87,14 +88,40 @@ void PrintFlows(DrawSurface& Page, const ProjectData& Project) {
     }
 }
 
-double SeparatorBottom(ChannelShape Shape) {
-    switch (Shape) {
+constexpr double FirstShapeRow = 270;
+constexpr double RowStep = 25;
+
+// The dimensions of a single-channel shape, its invert and its roughness.
+void PrintSingleChannelRows(DrawSurface& Page, const ProjectData& Project) {
+    double Y = FirstShapeRow;
+    for (const ShapeDimension& Dimension : ShapeDimensions(Project.Shape)) {
+        const double Value = Project.*Dimension.Field;
+        const std::string Label = Dimension.Label;
+        PrintRow(Page, Y,
+                 Dimension.Length ? InUnits(Label + " (m) :", Project.Units) : Label + " :",
+                 FormatFixed(Value, Dimension.Length ? 2 : 3));
+        Y += RowStep;
+    }
+    PrintRow(Page, Y, InUnits("Invert Elev. (m) :", Project.Units),
+             FormatFixed(Project.InvertElev, 3));
+    PrintRow(Page, Y + RowStep, "Main Rough  :", FormatFixed(Project.MainRough, 3));
+}
+
+double SeparatorBottom(const ProjectData& Project) {
+    switch (Project.Shape) {
     case ChannelShape::Rectangular:
         return 495;
     case ChannelShape::Trapezoidal:
         return 545;
     case ChannelShape::UserDefined:
         return 420;
+    case ChannelShape::Circular:
+    case ChannelShape::Box:
+    case ChannelShape::Triangular:
+    case ChannelShape::Parabolic:
+        // Below the dimensions, the invert and the roughness.
+        return FirstShapeRow +
+               RowStep * static_cast<double>(ShapeDimensions(Project.Shape).size() + 2);
     }
     return 495;
 }
@@ -137,13 +164,15 @@ void PrintInputReport(DrawSurface& Page, const ProjectData& Project, const Print
     PrintGeneralRows(Page, Project);
     if (Project.Shape == ChannelShape::UserDefined) {
         PrintUserRows(Page, Project);
+    } else if (IsSingleChannel(Project.Shape)) {
+        PrintSingleChannelRows(Page, Project);
     } else {
         PrintCompoundRows(Page, Project);
     }
     PrintFlows(Page, Project);
 
     Page.SetLineWidth(4);
-    Page.Line(500, 120, 500, SeparatorBottom(Project.Shape), PaletteColour::Black);
+    Page.Line(500, 120, 500, SeparatorBottom(Project), PaletteColour::Black);
     if (Project.Shape == ChannelShape::UserDefined) {
         Page.Line(0, 420, 1000, 420, PaletteColour::Black);
         PrintPointTable(Page, Project);

@@ -30,6 +30,14 @@ const char* RatingTitle(ChannelShape Shape) {
         return " Rating Curve Table for Trapezoidal Channel";
     case ChannelShape::UserDefined:
         return " Rating Curve Table for User Defined Channel";
+    case ChannelShape::Circular:
+        return " Rating Curve Table for Circular Channel";
+    case ChannelShape::Box:
+        return " Rating Curve Table for Box Channel";
+    case ChannelShape::Triangular:
+        return " Rating Curve Table for Triangular Channel";
+    case ChannelShape::Parabolic:
+        return " Rating Curve Table for Parabolic Channel";
     }
     return "";
 }

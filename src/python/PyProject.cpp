@@ -54,6 +54,25 @@ const NumberField NumberFields[] = {
 };
 constexpr std::size_t NumberFieldCount = std::size(NumberFields);
 
+// The fields of the single-channel shapes, which a project's state (its
+// pickle) holds after the unit system, so that older states still load.
+const NumberField ShapeFields[] = {
+    {"diameter", &ProjectData::Diameter, "Diameter of a circular pipe, m."},
+    {"box_width", &ProjectData::BoxWidth, "Width of a box culvert, m."},
+    {"box_height", &ProjectData::BoxHeight, "Height of a box culvert up to its roof, m."},
+    {"triangle_left_slope", &ProjectData::TriangleLeftSlope,
+     "Left side slope of a triangular section, horizontal per 1 vertical."},
+    {"triangle_right_slope", &ProjectData::TriangleRightSlope,
+     "Right side slope of a triangular section, horizontal per 1 vertical."},
+    {"parabola_top_width", &ProjectData::ParabolaTopWidth,
+     "Top width of a parabolic section at parabola_depth, m."},
+    {"parabola_depth", &ProjectData::ParabolaDepth,
+     "The depth at which a parabolic section is parabola_top_width wide, m."},
+    {"invert_elev", &ProjectData::InvertElev,
+     "Invert elevation of a circular, box, triangular or parabolic section: its datum, m."},
+};
+constexpr std::size_t ShapeFieldCount = std::size(ShapeFields);
+
 // The value of a real number (a float, an int, a NumPy scalar); text and
 // anything else without __float__ raise TypeError, naming the field.
 double RealValue(py::handle Item, const char* What) {
@@ -118,8 +137,8 @@ long WholeNumber(py::handle Value, const char* What) {
 
 ChannelShape ShapeOf(py::handle Value) {
     const long Shape = WholeNumber(Value, "shape");
-    if (Shape < 1 || Shape > 3) {
-        throw py::value_error("shape must be 1, 2 or 3 (a ChannelShape), not " +
+    if (Shape < 1 || Shape > ShapeCount) {
+        throw py::value_error("shape must be 1 to 7 (a ChannelShape), not " +
                               std::to_string(Shape));
     }
     return static_cast<ChannelShape>(Shape);
@@ -166,7 +185,7 @@ PyProject CopyOf(const PyProject& P) {
 }
 
 py::tuple State(const PyProject& P) {
-    py::tuple S(3 + NumberFieldCount + 4 + 1);
+    py::tuple S(3 + NumberFieldCount + 4 + 1 + ShapeFieldCount);
     std::size_t I = 0;
     S[I++] = P.Data.Description;
     S[I++] = static_cast<int>(P.Data.Shape);
@@ -178,12 +197,18 @@ py::tuple State(const PyProject& P) {
         S[I++] = CopiedList(*L);
     }
     S[I++] = UnitSystemName(P.Data.Units);
+    for (const NumberField& F : ShapeFields) {
+        S[I++] = P.Data.*F.Field;
+    }
     return S;
 }
 
 PyProject FromState(const py::tuple& S) {
-    // A state without the unit system is of a project pickled before it had one: SI.
-    if (S.size() != 3 + NumberFieldCount + 4 && S.size() != 3 + NumberFieldCount + 5) {
+    // A state without the unit system is of a project pickled before it had
+    // one: SI; one without the shape fields, of a project before the
+    // single-channel shapes.
+    const std::size_t Base = 3 + NumberFieldCount + 4;
+    if (S.size() != Base && S.size() != Base + 1 && S.size() != Base + 1 + ShapeFieldCount) {
         throw py::value_error("not the state of a fluvix.Project");
     }
     PyProject P = NewProject();
@@ -199,6 +224,11 @@ PyProject FromState(const py::tuple& S) {
     }
     if (I < S.size()) {
         P.Data.Units = UnitsOf(S[I++]);
+    }
+    if (I < S.size()) {
+        for (const NumberField& F : ShapeFields) {
+            P.Data.*F.Field = S[I++].cast<double>();
+        }
     }
     return P;
 }
@@ -247,7 +277,11 @@ void BindProject(py::module_& M) {
     py::enum_<ChannelShape>(M, "ChannelShape", py::arithmetic(), "The shape of the cross-section.")
         .value("Rectangular", ChannelShape::Rectangular)
         .value("Trapezoidal", ChannelShape::Trapezoidal)
-        .value("UserDefined", ChannelShape::UserDefined);
+        .value("UserDefined", ChannelShape::UserDefined)
+        .value("Circular", ChannelShape::Circular)
+        .value("Box", ChannelShape::Box)
+        .value("Triangular", ChannelShape::Triangular)
+        .value("Parabolic", ChannelShape::Parabolic);
     py::enum_<RoughnessType>(M, "RoughnessType", py::arithmetic(),
                              "What the three roughness values mean.")
         .value("Manning", RoughnessType::Manning)
@@ -285,10 +319,11 @@ of its shape.)");
     Class.def_property(
         "shape", [](const PyProject& P) { return P.Data.Shape; },
         [](PyProject& P, py::handle V) { P.Data.Shape = ShapeOf(V); },
-        "Section shape: a ChannelShape (or 1, 2, 3).");
+        "Section shape: a ChannelShape (or 1 to 7).");
     Class.def_property_readonly(
         "shape_name", [](const PyProject& P) { return ShapeTitle(P.Data.Shape); },
-        "The title of the shape: \"Rectangular\", \"Trapezoidal\" or \"User Defined\".");
+        "The title of the shape: \"Rectangular\", \"Trapezoidal\", \"User Defined\", "
+        "\"Circular\", \"Box\", \"Triangular\" or \"Parabolic\".");
     Class.def_property(
         "units", [](const PyProject& P) { return UnitSystemName(P.Data.Units); },
         [](PyProject& P, py::handle V) { P.Data.Units = UnitsOf(V); },
@@ -314,12 +349,16 @@ tailwaters and a roughness height k; n, f and the slopes keep their numbers.)");
         "rough_type", [](const PyProject& P) { return P.Data.RoughType; },
         [](PyProject& P, py::handle V) { P.Data.RoughType = RoughTypeOf(V); },
         "What the roughness values mean: a RoughnessType (or 0, 1, 2).");
-    for (const NumberField& F : NumberFields) {
-        const auto Field = F.Field;
-        Class.def_property(
-            F.Name, [Field](const PyProject& P) { return P.Data.*Field; },
-            [Field](PyProject& P, double V) { P.Data.*Field = V; }, F.Doc);
-    }
+    const auto DefineNumbers = [&Class](const auto& Fields) {
+        for (const NumberField& F : Fields) {
+            const auto Field = F.Field;
+            Class.def_property(
+                F.Name, [Field](const PyProject& P) { return P.Data.*Field; },
+                [Field](PyProject& P, double V) { P.Data.*Field = V; }, F.Doc);
+        }
+    };
+    DefineNumbers(NumberFields);
+    DefineNumbers(ShapeFields);
     const struct {
         const char* Name;
         const char* Doc;
@@ -345,7 +384,8 @@ tailwaters and a roughness height k; n, f and the slopes keep their numbers.)");
     Class.def_property_readonly(
         "datum_elev", [](const PyProject& P) { return DatumElev(ToProjectData(P)); },
         "The elevation depths are measured from: the lowest point of a user-defined section, "
-        "the main channel bed otherwise.");
+        "the invert of a circular, box, triangular or parabolic one, the main channel bed "
+        "otherwise.");
     Class.def(
         "write",
         [](const PyProject& P, py::handle Path) {

@@ -71,9 +71,14 @@ void Quantities(CsvWriter& Csv, const SectionQuantities& Q) {
 }
 
 void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
-    for (const char* Name : {"Flow", "NormalDepth", "CriticalDepth"}) {
-        Csv.Text(Name);
+    // A circle's second depth of the same discharge, as in the JSON.
+    const bool Upper = !Summary.Flows.empty() && Summary.Flows.front().Circle;
+    Csv.Text("Flow");
+    Csv.Text("NormalDepth");
+    if (Upper) {
+        Csv.Text("UpperNormalDepth");
     }
+    Csv.Text("CriticalDepth");
     Header(Csv, "AtNormalDepth.", QuantityNames);
     Header(Csv, "AtCriticalDepth.", QuantityNames);
     Csv.Text("CriticalDepthUsed");
@@ -84,6 +89,9 @@ void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const FlowSummary& F : Summary.Flows) {
         Csv.Whole(F.Flow);
         Number(Csv, F.NormalDepth);
+        if (Upper) {
+            Number(Csv, F.UpperNormalDepth);
+        }
         Number(Csv, F.CriticalDepth);
         Quantities(Csv, F.AtNormalDepth);
         Quantities(Csv, F.AtCriticalDepth);

@@ -61,13 +61,23 @@ std::string RootsNote(const FlowSummary& F) {
            MetresText(F.CriticalDepth) + " m";
 }
 
+// A circle's discharge between its full and its part-full capacity flows at
+// two depths: the normal depth is the lower, and the text says so.
+std::string NormalDepthText(const FlowSummary& F) {
+    if (!F.UpperNormalDepth) {
+        return MetresText(F.NormalDepth);
+    }
+    return MetresText(F.NormalDepth) + ", the lower of two; also " +
+           MetresText(*F.UpperNormalDepth) + " near the crown";
+}
+
 // The jump's rows come right after the depths, so that a window of the
 // default size shows them without scrolling.
 const std::vector<FlowRow>& FlowRows() {
     static const std::vector<FlowRow> Rows = {
         {"Discharge (cms)", [](const FlowSummary& F) { return DischargeText(F.Discharge); }},
         {"Profile", [](const FlowSummary& F) { return F.ProfileType; }},
-        {"Normal depth (m)", [](const FlowSummary& F) { return MetresText(F.NormalDepth); }},
+        {"Normal depth (m)", NormalDepthText},
         {"Critical depth (m)", [](const FlowSummary& F) { return MetresText(F.CriticalDepth); }},
         {"Critical depths (m)", RootsText},
         {"Critical depths note", RootsNote},

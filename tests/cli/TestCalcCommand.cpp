@@ -56,6 +56,10 @@ TEST_F(CliRun, BundledExamplesGiveTheirProfileTypes) {
         {"mill-race-floodplain.fvx", {"M1", "Mild - Normal", "M2"}},
         {"spillway-chute.fvx", {"S1 - Jump - S2", "Steep - Normal", "S1 - Jump - S2"}},
         {"natural-river-reach.fvx", {"Mild - Normal", "M1", "M2"}},
+        {"storm-sewer-pipe.fvx", {"M1", "M1"}},
+        {"box-culvert.fvx", {"S1 - Jump - S2", "Steep - Normal"}},
+        {"roadside-ditch.fvx", {"M1"}},
+        {"grassed-waterway.fvx", {"M2", "M1"}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.File);
@@ -79,6 +83,13 @@ TEST_F(CliRun, TextReportIsWrittenWithoutJson) {
     ASSERT_EQ(R.Status, 0) << R.Err;
     EXPECT_NE(R.Out.find("M1"), std::string::npos);
     EXPECT_EQ(R.Out.find("nan"), std::string::npos);
+    // A single-channel shape names its dimensions and invert after its name.
+    const RunResult Box = Run({"calc", std::string(FLUVIX_EXAMPLES) + "/box-culvert.fvx"});
+    ASSERT_EQ(Box.Status, 0) << Box.Err;
+    EXPECT_NE(Box.Out.find("Shape: Box   Width: 2.000 m   Height: 1.500 m   Invert elevation: "
+                           "31.200 m   Channel slope: 0.008000"),
+              std::string::npos)
+        << Box.Out;
 }
 
 // Each refused project: exit status 1, its message alone on stderr, nothing on stdout.

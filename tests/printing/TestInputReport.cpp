@@ -2,11 +2,13 @@
 
 #include "model/ProjectData.h"
 #include "printing/PageChecks.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,40 @@ TEST(PrintInputReport, RectangularRowsAndSeparator) {
     ASSERT_NE(Separator, nullptr);
     EXPECT_EQ(Separator->Width, 4);
     EXPECT_EQ(Separator->Colour, fluvix::PaletteColour::Black);
+}
+
+TEST(PrintInputReport, SingleChannelShapesListTheirDimensionsInvertAndRoughness) {
+    const struct {
+        ChannelShape Shape;
+        std::vector<Row> Rows;
+        double SeparatorBottom;
+    } Cases[] = {
+        {ChannelShape::Circular,
+         {{170, "Channel Type :", "Circular"},
+          {270, "Diameter (m) :", "1.20"},
+          {295, "Invert Elev. (m) :", "50.000"},
+          {320, "Main Rough  :", "0.013"}},
+         345},
+        {ChannelShape::Box,
+         {{270, "Width (m) :", "2.00"},
+          {295, "Height (m) :", "1.50"},
+          {320, "Invert Elev. (m) :", "50.000"},
+          {345, "Main Rough  :", "0.013"}},
+         370},
+        {ChannelShape::Triangular,
+         {{270, "Left Sideslope :", "2.000"}, {295, "Right Sideslope :", "3.000"}},
+         370},
+        {ChannelShape::Parabolic,
+         {{270, "Top Width (m) :", "6.00"}, {295, "Depth at Top Width (m) :", "1.00"}},
+         370},
+    };
+    for (const auto& C : Cases) {
+        const RecordingSurface S = Print(fluvix::test::SingleChannel(C.Shape));
+        ExpectRows(S, C.Rows.data(), C.Rows.data() + C.Rows.size());
+        EXPECT_TRUE(S.TextsEqual("Left Width (m) :").empty());
+        EXPECT_NE(LineAt(S, 500, 120, 500, C.SeparatorBottom), nullptr)
+            << fluvix::ShapeTitle(C.Shape);
+    }
 }
 
 TEST(PrintInputReport, TrapezoidalAddsSideSlopes) {

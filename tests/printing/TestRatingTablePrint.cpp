@@ -93,6 +93,8 @@ TEST(PrintRatingTable, TitleNamesTheShapeCentredOnTheMiddle) {
         {ChannelShape::Rectangular, "Rating Curve Table for Rectangular Channel", 290},
         {ChannelShape::Trapezoidal, " Rating Curve Table for Trapezoidal Channel", 285},
         {ChannelShape::UserDefined, " Rating Curve Table for User Defined Channel", 280},
+        {ChannelShape::Circular, " Rating Curve Table for Circular Channel", 300},
+        {ChannelShape::Box, " Rating Curve Table for Box Channel", 325},
     };
     for (const TitleCase& Case : Cases) {
         auto W = RatedWorkspace(2);

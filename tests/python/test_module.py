@@ -126,6 +126,31 @@ def test_a_new_project_built_in_python():
     assert result.path == "" and result.project.main_width == 4
 
 
+def test_a_pipe_built_in_python_is_the_example_file(tmp_path):
+    project = fluvix.Project(
+        description="Storm sewer under Station Road, 1200 mm concrete pipe",
+        shape=fluvix.ChannelShape.Circular,
+        diameter=1.2,
+        invert_elev=48.6,
+        main_rough=0.013,
+        max_depth=1.1,
+        depth_inc=0.05,
+        channel_slope=0.002,
+        discharge=[1.2, 1.8],
+        tailwater_elev=[49.6, 49.7],
+    )
+    assert project.shape_name == "Circular" and project.datum_elev == 48.6
+    example = EXAMPLES / "storm-sewer-pipe.fvx"
+    assert fluvix.read_project(example) == project
+    assert pickle.loads(pickle.dumps(project)) == project
+    project.write(tmp_path / "pipe.fvx")
+    assert (tmp_path / "pipe.fvx").read_bytes() == example.read_bytes()
+    summary = json.loads(fluvix.calculate(project).to_json(summary=True))["Summary"]
+    # 1.8 cms is more than the full pipe carries: a second depth near the crown.
+    assert summary["Flows"][0]["UpperNormalDepth"] is None
+    assert summary["Flows"][1]["NormalDepth"] < 1.12 < summary["Flows"][1]["UpperNormalDepth"] < 1.2
+
+
 @pytest.mark.parametrize("path", BROKEN, ids=lambda p: p.stem)
 def test_errors_carry_the_cli_messages(path):
     message = cli_error(path)
@@ -202,7 +227,7 @@ def test_lists_that_make_no_project_are_refused(change, error):
 @pytest.mark.parametrize(
     "name, value, error",
     [
-        ("shape", 4, ValueError),
+        ("shape", 8, ValueError),
         ("shape", 2.5, TypeError),
         ("shape", 2**70, OverflowError),
         ("rough_type", -1, ValueError),
