@@ -4,6 +4,7 @@ the test sees where and how run.sh starts them without building anything."""
 
 import os
 import pathlib
+import re
 import shutil
 import stat
 import subprocess
@@ -41,12 +42,27 @@ def checkout(tmp_path):
     return root, caller, tmp_path / "bin"
 
 
-def run(checkout, *words):
+def run_script(checkout, *words, display=True):
     root, caller, tools = checkout
     env = dict(os.environ, PATH=f"{tools}:{os.environ['PATH']}", QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run(["bash", str(root / "scripts" / "run.sh"), *words], cwd=caller,
+    if not display:
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+    return subprocess.run(["bash", str(root / "scripts" / "run.sh"), *words], cwd=caller,
                           env=env, capture_output=True, text=True, check=True)
-    return done.stdout.splitlines()
+
+
+def run(checkout, *words):
+    return run_script(checkout, *words).stdout.splitlines()
+
+
+def cli_commands():
+    """The commands fluvix-cli takes, as its argument parser names them."""
+    text = (REPO / "src" / "cli" / "CliArgs.cpp").read_text()
+    names = re.findall(r'\{"([a-z]+)", CliCommand::', text)
+    names += re.findall(r'Args\[0\] == "([-a-z]+)"', text)
+    assert "calc" in names and "selftest" in names and "--version" in names
+    return sorted(set(names))
 
 
 # Relative paths, of files that exist or not yet, reach the programs as given
@@ -67,3 +83,21 @@ def test_programs_run_in_the_callers_folder(checkout, words, program):
 def test_the_default_project_is_found_from_any_folder(checkout):
     root, _, _ = checkout
     assert run(checkout)[1] == str(root / "examples" / "mill-race-floodplain.fvx")
+
+
+# Every command of the batch tool reaches it as given, never the desktop program.
+@pytest.mark.parametrize("command", cli_commands())
+def test_every_batch_command_passes_through(checkout, command):
+    _, caller, _ = checkout
+    lines = run(checkout, command, "my.fvx")
+    assert lines == [f"fluvix-cli in {caller}", command, "my.fvx"]
+
+
+# Without a display, run.sh alone shows the example's calculation, says how to
+# start the desktop program and succeeds.
+def test_without_a_display_the_example_is_calculated(checkout):
+    root, caller, _ = checkout
+    done = run_script(checkout, display=False)
+    assert done.stdout.splitlines() == [
+        f"fluvix-cli in {caller}", "calc", str(root / "examples" / "mill-race-floodplain.fvx")]
+    assert "QT_QPA_PLATFORM=offscreen scripts/run.sh" in done.stderr
