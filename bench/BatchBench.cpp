@@ -51,11 +51,10 @@ void CalcMany(benchmark::State& State, int Jobs) {
     Args.Projects.assign(static_cast<std::size_t>(State.range(0)), FLUVIX_BENCH_PROJECT);
     std::size_t Bytes = 0;
     for (auto _ : State) {
-        std::istringstream NoInput;
         CountingBuffer Reports;
         std::ostream Out(&Reports);
         std::ostringstream Err;
-        if (fluvix::RunCalcBatch(Args, NoInput, Out, Err) != 0) {
+        if (fluvix::RunCalcBatch(Args, Out, Err) != 0) {
             State.SkipWithError(Err.str().c_str());
             return;
         }

@@ -4,12 +4,10 @@
 #include "cli/CalcCommand.h"
 #include "cli/CalculatedProject.h"
 #include "cli/JsonLines.h"
+#include "cli/ProjectList.h"
 #include "insight/JsonReport.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 namespace fluvix {
 namespace {
@@ -30,41 +28,21 @@ TaskOutput CalcTask(Workspace& W, const std::string& Path, CalcForm Form) {
     return Task;
 }
 
-// The next path of a project list: one a line, a carriage return before the
-// line feed dropped, empty lines skipped; nothing at the end.
-std::optional<std::string> NextListedPath(std::istream& In) {
-    std::string Line;
-    while (std::getline(In, Line)) {
-        if (!Line.empty() && Line.back() == '\r') {
-            Line.pop_back();
-        }
-        if (!Line.empty()) {
-            return Line;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, std::ostream& Err) {
-    std::ifstream File;
-    if (Args.FromList && Args.From != "-") {
-        File.open(Args.From, std::ios::binary);
-        if (!File) {
-            Err << "fluvix-cli: " << Args.From
-                << ": cannot read the list of projects: " << std::strerror(errno) << '\n';
-            return 1;
-        }
+int RunCalcBatch(const CliArgs& Args, std::ostream& Out, std::ostream& Err) {
+    ProjectList List;
+    if (Args.FromList && !List.Open(Args.From)) {
+        Err << List.Problem() << '\n';
+        return 1;
     }
-    std::istream& List = Args.From == "-" ? StdIn : File;
     // The projects named, then those listed, read as they are taken.
     std::size_t Named = 0;
     const auto Next = [&]() -> std::optional<std::string> {
         if (Named < Args.Projects.size()) {
             return Args.Projects[Named++];
         }
-        return Args.FromList ? NextListedPath(List) : std::nullopt;
+        return Args.FromList ? List.Next() : std::nullopt;
     };
     // No more threads than projects when they are all named.
     int Jobs = Args.Jobs.value_or(AvailableCores());
@@ -83,6 +61,10 @@ int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, st
             }
         });
     Out.flush();
+    if (!List.Problem().empty()) {
+        Err << List.Problem() << '\n';
+        return 1;
+    }
     return AnyFailed || !Out ? 1 : 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "cli/CliArgs.h"
 
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +14,6 @@ namespace fluvix {
 // the same bytes for any number. A project that fails gives its message on Err
 // and, in JSON, an error line, and the others are still calculated. Returns 1
 // when any failed, 0 otherwise.
-int RunCalcBatch(const CliArgs& Args, std::istream& StdIn, std::ostream& Out, std::ostream& Err);
+int RunCalcBatch(const CliArgs& Args, std::ostream& Out, std::ostream& Err);
 
 } // namespace fluvix

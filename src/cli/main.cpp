@@ -5,6 +5,7 @@
 #include "cli/DrawingProgram.h"
 #include "cli/ProfileCommand.h"
 #include "cli/SolveCommand.h"
+#include "cli/StandardOutput.h"
 #include "cli/SummaryCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TableCommands.h"
@@ -56,7 +57,8 @@ constexpr const char* Help =
     "      that cannot be read or calculated gives its message on standard error,\n"
     "      with --json also a line {\"File\": ..., \"Error\": ...}, and the others\n"
     "      are still calculated. --jobs N calculates on N threads, by default one\n"
-    "      per core; the output is the same for every N.\n"
+    "      per core; the output is the same for every N. LIST must be a regular\n"
+    "      file or a pipe, its lines at most 4096 bytes.\n"
     "  fluvix-cli sweep PROJECT --scale FIELD=F1,F2,... [--scale ...] [--json | --csv]\n"
     "      Calculates a copy of the project for every combination of the factors\n"
     "      (the first --scale varying slowest), FIELD multiplied by the factor:\n"
@@ -179,9 +181,8 @@ int UsageError(const std::string& Problem) {
     return 2;
 }
 
-} // namespace
-
-int main(int Argc, char** Argv) {
+// The command of the command line; its exit status.
+int RunCommand(int Argc, char** Argv) {
     std::string Problem;
     const auto Args = fluvix::ParseCliArgs({Argv + 1, Argv + Argc}, Problem);
     if (!Args) {
@@ -195,7 +196,7 @@ int main(int Argc, char** Argv) {
         std::cout << "fluvix-cli " << FLUVIX_VERSION << '\n';
         return 0;
     case fluvix::CliCommand::Calc:
-        return Args->Batch ? fluvix::RunCalcBatch(*Args, std::cin, std::cout, std::cerr)
+        return Args->Batch ? fluvix::RunCalcBatch(*Args, std::cout, std::cerr)
                            : fluvix::RunCalcCommand(Args->Project, fluvix::CalcFormOf(*Args),
                                                     std::cout, std::cerr);
     case fluvix::CliCommand::Sweep:
@@ -225,4 +226,12 @@ int main(int Argc, char** Argv) {
         return fluvix::RunDrawingProgram(Argc, Argv);
     }
     return 2;
+}
+
+} // namespace
+
+int main(int Argc, char** Argv) {
+    // Every command writes through it, so none can fail to write unnoticed.
+    fluvix::StandardOutput Out;
+    return Out.Finish(RunCommand(Argc, Argv));
 }

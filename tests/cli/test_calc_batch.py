@@ -111,6 +111,40 @@ def test_projects_come_from_a_list_file_or_standard_input(tmp_path):
     )
 
 
+def test_a_list_is_a_regular_file_or_a_pipe_of_bounded_lines(tmp_path):
+    listed = tmp_path / "projects.txt"
+    listed.write_bytes(f"{GOOD[0]}\n{'a' * 4097}\n{GOOD[1]}\n".encode())
+    longest = tmp_path / "longest.txt"
+    longest.write_bytes(b"a" * 4096 + b"\r\n")
+    endless = subprocess.Popen(["sh", "-c", "yes a | tr -d '\\n'"], stdout=subprocess.PIPE)
+    zeros = subprocess.Popen(["cat", "/dev/zero"], stdout=subprocess.PIPE)
+    with open("/dev/zero", "rb") as device:
+        neither = "cannot read the list of projects: it is neither a regular file nor a pipe"
+        cases = [
+            (["--from", str(tmp_path)], None,
+             f"{tmp_path}: cannot read the list of projects: Is a directory"),
+            (["--from", "/dev/zero"], None, f"/dev/zero: {neither}"),
+            (["--from", "-"], device, f"standard input: {neither}"),
+            (["--from", "-"], zeros.stdout, "standard input: line 1 holds a NUL byte"),
+            (["--from", "-"], endless.stdout, "standard input: line 1 is longer than 4096 bytes"),
+            (["--from", str(listed)], None, f"{listed}: line 2 is longer than 4096 bytes"),
+        ]
+        for args, stdin, message in cases:
+            done = subprocess.run(
+                [CLI, "calc", *args, "--json"], stdin=stdin, capture_output=True, timeout=60
+            )
+            assert done.returncode == 1, args
+            assert done.stderr.decode() == f"fluvix-cli: {message}\n", args
+    for child in (endless, zeros):
+        child.kill()
+        child.wait()
+    # The projects before the long line are calculated, none after it.
+    partial = run("calc", "--from", str(listed), "--json")
+    assert partial.stdout == run("calc", "--from", "-", "--json", stdin=GOOD[0].encode()).stdout
+    # A line of the longest length is a path, which cannot be opened.
+    assert "File name too long" in run("calc", "--from", str(longest)).stderr.decode()
+
+
 @pytest.mark.parametrize(
     "args, status, message",
     [
