@@ -42,6 +42,7 @@ if(FLUVIX_PYTHON)
     src/python/PyErrors.cpp
     src/python/PyProject.cpp
     src/python/PyResult.cpp
+    src/python/PySolve.cpp
     src/python/ProjectRuns.cpp
     src/python/ResultRecord.cpp
     src/python/PySurfaceProfile.cpp
@@ -51,7 +52,7 @@ if(FLUVIX_PYTHON)
   set_target_properties(fluvix_python PROPERTIES OUTPUT_NAME fluvix
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/python)
   # The module links the engine's static libraries into a shared object.
-  set_target_properties(fluvix_core fluvix_insight fluvix_watersurface PROPERTIES
+  set_target_properties(fluvix_core fluvix_solve fluvix_insight fluvix_watersurface PROPERTIES
     POSITION_INDEPENDENT_CODE ON)
   # The interpreter's own folder for extension modules, relative to its
   # prefix, so the default prefix installs where it imports from (Debian's

@@ -2,6 +2,7 @@
 #include "python/PyErrors.h"
 #include "python/PyProject.h"
 #include "python/PyResult.h"
+#include "python/PySolve.h"
 #include "python/PySurfaceProfile.h"
 
 #include <pybind11/pybind11.h>
@@ -85,14 +86,17 @@ PYBIND11_MODULE(fluvix, M) {
 read_project(path) reads a project file into a Project; calculate(project)
 computes it as fluvix-cli calc does and gives a Result; calculate_many(items)
 computes many on all cores; profile(project, ...) gives the water-surface
-profile of one flow from any control depth. Failures raise ProjectError (a file that cannot
-be read or written) or CalculationError (an entry to correct or a calculation
-that failed), with the program's messages.)";
+profile of one flow from any control depth; solve(project, unknown, depth=...)
+solves uniform flow for a discharge, slope, roughness or width. Failures raise
+ProjectError (a file that cannot be read or written), CalculationError (an
+entry to correct or a calculation that failed) or SolveError (no solution),
+with the program's messages.)";
     M.attr("__version__") = FLUVIX_VERSION;
     BindErrors(M);
     BindProject(M);
     BindResult(M);
     BindSurfaceProfile(M);
+    BindSolve(M);
     M.def("calculate", &Calculate, py::arg("project"),
           R"(Calculates a Project, or the project file at a path, with the same steps as
 fluvix-cli calc: the depth table, the rating curve and every profile. Returns

@@ -10,6 +10,7 @@ namespace {
 // Owned by the module, which lives as long as the interpreter.
 PyObject* ProjectErrorType = nullptr;
 PyObject* CalculationErrorType = nullptr;
+PyObject* SolveErrorType = nullptr;
 
 py::object ProjectError(const std::string& Path, const char* Message, const std::string& Reason) {
     std::string Text = Path + ": " + Message;
@@ -41,11 +42,19 @@ void BindErrors(py::module_& M) {
         "\"Input Error\") or a calculation that failed on valid entries (title \"Calculation "
         "Error\"). str() is the program's message; the attribute title names the kind.",
         nullptr, nullptr);
-    if (ProjectErrorType == nullptr || CalculationErrorType == nullptr) {
+    SolveErrorType = PyErr_NewExceptionWithDoc(
+        "fluvix.SolveError",
+        "No value of the unknown carries the discharge at the depth, or the request does not "
+        "fit the project (a depth not above 0, a flow it has not). str() is the program's "
+        "message.",
+        nullptr, nullptr);
+    if (ProjectErrorType == nullptr || CalculationErrorType == nullptr ||
+        SolveErrorType == nullptr) {
         throw py::error_already_set();
     }
     M.add_object("ProjectError", py::handle(ProjectErrorType));
     M.add_object("CalculationError", py::handle(CalculationErrorType));
+    M.add_object("SolveError", py::handle(SolveErrorType));
 }
 
 py::object OutcomeError(const CalcOutcome& Outcome, const std::string& Path) {
@@ -59,6 +68,10 @@ py::object OutcomeError(const CalcOutcome& Outcome, const std::string& Path) {
 
 void RaiseOutcome(const CalcOutcome& Outcome, const std::string& Path) {
     Raise(OutcomeError(Outcome, Path));
+}
+
+void RaiseSolveError(const std::string& Message) {
+    Raise(py::handle(SolveErrorType)(Message));
 }
 
 void RaiseWriteError(const std::string& Path, const std::string& Reason) {

@@ -8,7 +8,8 @@
 
 namespace fluvix {
 
-// Creates fluvix.ProjectError and fluvix.CalculationError in the module.
+// Creates fluvix.ProjectError, fluvix.CalculationError and fluvix.SolveError
+// in the module.
 void BindErrors(pybind11::module_& Module);
 
 // The exception a failed outcome raises: ProjectError for a file that could
@@ -20,5 +21,9 @@ pybind11::object OutcomeError(const CalcOutcome& Outcome, const std::string& Pat
 
 // ProjectError for a project file that could not be written.
 [[noreturn]] void RaiseWriteError(const std::string& Path, const std::string& Reason);
+
+// SolveError with the solver's message: no solution, or a request that does
+// not fit the project.
+[[noreturn]] void RaiseSolveError(const std::string& Message);
 
 } // namespace fluvix
