@@ -200,6 +200,8 @@ inline constexpr const char* SolveMainWidthShape =
 inline constexpr const char* SolveDepthNotPositive = "The depth must be greater than 0";
 inline constexpr const char* SolveElevationNotAbove = "The water-surface elevation must be above ";
 inline constexpr const char* SolveElevationDatum = ", the section's lowest point";
+inline constexpr const char* SolveDepthAtCrown =
+    "The depth must be below the crown of the conduit at ";
 inline constexpr const char* SolveNoBank =
     "The section has no overbank, so it has no bank-full depth";
 inline constexpr const char* SolveNoFlowStart = "The project has no flow ";

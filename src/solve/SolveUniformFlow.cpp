@@ -68,12 +68,16 @@ std::string NoFlow(int Flow, int FlowCount) {
            std::to_string(FlowCount) + Msg::SolveNoFlowEnd;
 }
 
-// The calculation's own input checks, with the unknown set to a value that
-// passes them: the unknown may be missing from the project.
+// The calculation's own input checks of the section, with the unknown set to
+// a value that passes them, since it may be missing from the project. The
+// flows are left out: their limits in a conduit depend on the unknown, and
+// only the target's discharge matters here.
 std::optional<std::string> SolveInSI::CheckKnownInputs() const {
     const SolveFor For = Request.For;
     const bool Replaced = For != SolveFor::Discharge && For != SolveFor::Roughness;
-    return CheckCalcInputs(Replaced ? WithUnknown(Project, For, 1) : Project);
+    ProjectData Section = Replaced ? WithUnknown(Project, For, 1) : Project;
+    Section.FlowCount = 0;
+    return CheckCalcInputs(ProjectInUnits(Section, Shown));
 }
 
 std::optional<double> SolveInSI::TargetDepth(std::string& Error) const {
@@ -98,6 +102,11 @@ std::optional<double> SolveInSI::TargetDepth(std::string& Error) const {
         Error = Msg::SolveDepthNotPositive;
         return std::nullopt;
     }
+    // A closed conduit runs part full only.
+    if (IsClosedConduit(Project.Shape) && !(D < CrownDepth(Project))) {
+        Error = Msg::SolveDepthAtCrown + Depth(CrownDepth(Project));
+        return std::nullopt;
+    }
     return D;
 }
 
@@ -112,6 +121,10 @@ std::optional<double> SolveInSI::TargetDischarge(std::string& Error) const {
     }
     if (Request.Flow < 1 || Request.Flow > Project.FlowCount) {
         Error = NoFlow(Request.Flow, Project.FlowCount);
+        return std::nullopt;
+    }
+    if (!(Project.Discharge[Request.Flow] > 0)) {
+        Error = Msg::SolveDischargeNotPositive;
         return std::nullopt;
     }
     return Project.Discharge[Request.Flow];

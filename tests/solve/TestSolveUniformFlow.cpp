@@ -6,6 +6,7 @@
 #include "solve/SolveFixtures.h"
 #include "solve/SolveUniformFlow.h"
 #include "solve/UniformDischarge.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,35 @@ TEST(SolveUniformFlow, EveryUnknownOfEveryShapeAndLawGivesTheDepthBack) {
                         NormalDepthTol);
         }
     }
+}
+
+TEST(SolveUniformFlow, ASingleChannelShapeGivesTheDepthBack) {
+    for (const ChannelShape Shape : test::SingleChannelShapes) {
+        const ProjectData Project = test::SingleChannel(Shape);
+        // Below the crown of a conduit, and below a circle's depth of
+        // largest discharge, above which the discharge falls.
+        const double Depth = 0.6;
+        const double Target = 1.3 * DischargeAt(Project, Depth);
+        for (const SolveFor For :
+             {SolveFor::Slope, SolveFor::Roughness, SolveFor::MainRoughness, SolveFor::Discharge}) {
+            SCOPED_TRACE(std::string(ShapeTitle(Shape)) + " " + SolveForName(For));
+            const auto Outcome = SolveUniformFlow(
+                Project,
+                AtDepth(For, Depth,
+                        For == SolveFor::Discharge ? std::nullopt : std::optional<double>(Target)));
+            ASSERT_TRUE(Outcome.Answer) << Outcome.Error;
+            const double Q = Outcome.Answer->Discharge;
+            EXPECT_NEAR(DischargeAt(Outcome.Answer->Project, Depth), Q, 1e-12 * Q);
+            EXPECT_NEAR(NormalDepth(Outcome.Answer->Project, Q), Depth, NormalDepthTol);
+            EXPECT_TRUE(Outcome.Answer->Warnings.empty());
+        }
+    }
+    const ProjectData Pipe = test::SingleChannel(ChannelShape::Circular);
+    EXPECT_EQ(SolveUniformFlow(Pipe, AtDepth(SolveFor::Slope, 1.2, 1)).Error,
+              "The depth must be below the crown of the conduit at 1.2 m");
+    EXPECT_EQ(SolveUniformFlow(Pipe, AtDepth(SolveFor::MainWidth, 0.6, 1)).Error,
+              "The main channel width can be solved for only in a rectangular or trapezoidal "
+              "section");
 }
 
 TEST(SolveUniformFlow, AgreesWithManningsFormulaInARectangle) {
