@@ -24,6 +24,8 @@ inline constexpr const char* ReadEndsBefore = "the file ends before ";
 inline constexpr const char* ReadEmpty = "the file is empty";
 inline constexpr const char* ReadTooManyPoints = "more than 160 points";
 inline constexpr const char* ReadTooManyFlows = "more than 5 flows";
+inline constexpr const char* ReadFlowsBeyondCount = "more flow lines than the flow count of ";
+inline constexpr const char* ReadAfterUnits = "text after the unit system record";
 // The fields as read-error reasons name them; "of point 3", "of flow 2" follow
 // the names of the repeated ones.
 inline constexpr const char* FieldDescription = "the description";

@@ -87,14 +87,32 @@ class FieldStream {
         return Whole(Target, Low, High, Name, nullptr);
     }
 
-    // A count of records: a negative one is kept as read and reads no records.
-    bool Count(std::int16_t& Target, int Capacity, const std::string& Name, const char* TooMany) {
-        return Whole(Target, std::numeric_limits<std::int16_t>::min(), Capacity, Name, TooMany);
+    // A count of records from Low up; a negative one that Low allows is kept
+    // as read and reads no records.
+    bool Count(std::int16_t& Target, int Low, int Capacity, const std::string& Name,
+               const char* TooMany) {
+        return Whole(Target, Low, Capacity, Name, TooMany);
     }
 
-    // True when nothing but blank lines is left.
+    // True when nothing but blanks and line ends is left; otherwise a
+    // failure names the line of what is left.
     bool AtEnd() {
-        SkipBlankLines();
+        for (;;) {
+            const int C = Peek();
+            if (IsBlank(static_cast<char>(C))) {
+                ++Pos;
+            } else if (C == '\r' || C == '\n') {
+                ++Pos;
+                if (C == '\r' && Peek() == '\n') {
+                    ++Pos;
+                }
+                ++Line;
+                AtLineStart = true;
+            } else {
+                break;
+            }
+        }
+        FieldStart = Line;
         return Peek() == EndOfFile;
     }
 
@@ -201,8 +219,8 @@ std::string Nth(const char* Name, int I) {
 
 bool ReadSection(FieldStream& Fields, ProjectData& Project) {
     if (Project.Shape == ChannelShape::UserDefined) {
-        if (!Fields.Count(Project.PointCount, MaxPoints, Msg::FieldPointCount,
-                          Msg::ReadTooManyPoints) ||
+        if (!Fields.Count(Project.PointCount, std::numeric_limits<std::int16_t>::min(), MaxPoints,
+                          Msg::FieldPointCount, Msg::ReadTooManyPoints) ||
             !Fields.Number(Project.LeftBankSta, Msg::FieldLeftBank) ||
             !Fields.Number(Project.RightBankSta, Msg::FieldRightBank)) {
             return false;
@@ -236,8 +254,9 @@ bool ReadSection(FieldStream& Fields, ProjectData& Project) {
            Fields.Number(Project.RightSideSlope, Msg::FieldRightSideSlope);
 }
 
-// The optional record after the flows that names the unit system. Text there
-// that does not start with the record's name is not read, as before it existed.
+// The optional record after the flows that names the unit system. Nothing
+// else may follow the flows, and nothing may follow it: a flow line beyond
+// the flow count is refused, not dropped.
 bool ReadUnits(FieldStream& Fields, ProjectData& Project) {
     Project.Units = UnitSystem::SI;
     if (Fields.AtEnd()) {
@@ -246,7 +265,7 @@ bool ReadUnits(FieldStream& Fields, ProjectData& Project) {
     FieldStream Ahead = Fields;
     const std::optional<std::string> Key = Ahead.Text(Msg::FieldUnits);
     if (!Key || *Key != UnitsRecordName) {
-        return true;
+        return Fields.Fail(Msg::ReadFlowsBeyondCount + std::to_string(Project.FlowCount));
     }
     Fields = Ahead;
     const std::optional<std::string> Name = Fields.Text(Msg::FieldUnits);
@@ -258,7 +277,7 @@ bool ReadUnits(FieldStream& Fields, ProjectData& Project) {
         return Fields.Fail(std::string(Msg::FieldUnits) + Msg::ReadNotUnits);
     }
     Project.Units = *System;
-    return true;
+    return Fields.AtEnd() || Fields.Fail(Msg::ReadAfterUnits);
 }
 
 bool ReadFields(FieldStream& Fields, ProjectData& Project) {
@@ -286,7 +305,7 @@ bool ReadFields(FieldStream& Fields, ProjectData& Project) {
     if (!ReadSection(Fields, Project) || !Fields.Number(Project.MaxDepth, Msg::FieldMaxDepth) ||
         !Fields.Number(Project.DepthInc, Msg::FieldDepthInc) ||
         !Fields.Number(Project.ChannelSlope, Msg::FieldSlope) ||
-        !Fields.Count(Project.FlowCount, MaxFlows, Msg::FieldFlowCount, Msg::ReadTooManyFlows)) {
+        !Fields.Count(Project.FlowCount, 0, MaxFlows, Msg::FieldFlowCount, Msg::ReadTooManyFlows)) {
         return false;
     }
     for (int I = 1; I <= Project.FlowCount; ++I) {

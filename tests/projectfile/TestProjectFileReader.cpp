@@ -175,7 +175,7 @@ TEST(ProjectFileReader, AcceptsVariantLayouts) {
                    "101.55,100,101.85\r\n 3.0 ,0.2,0.0008, 2.0\r\n25,102.36\r\n60,101.2\r\n"},
         {"number forms", "\"Mill race\",+1\r\n.045,0.028e0,5e-2,-0\r\n12.,6,18\r\n"
                          "101.55,1e2,101.85\r\n3,.2,8E-4,+2\r\n25,102.36\r\n6e+1,101.2\r\n"},
-        {"data after the end", RectangularText + "junk,\"\r\n1,2,3\r\n"},
+        {"blanks after the end", RectangularText + "  \r\n\t\n\r\n"},
         {"unquoted", "Mill race,1\r\n0.045,0.028,0.05,0\r\n12,6,18\r\n"
                      "101.55,100,101.85\r\n3,0.2,0.0008,2\r\n25,102.36\r\n60,101.2\r\n"},
     };
@@ -221,15 +221,14 @@ TEST(ProjectFileReader, SkipsUtf8ByteOrderMark) {
               fluvix::test::ProjectValues(Read(RectangularText).Project));
 }
 
-TEST(ProjectFileReader, ZeroOrNegativeCountsReadNoRecords) {
-    const ReadResult Result =
-        Read("\"X\",3\r\n0.03,0.03,0.03,0\r\n-2,0,5\r\n2,0.5,0.01,-1\r\n1,2\r\n");
+TEST(ProjectFileReader, ZeroOrNegativePointCountsAndNoFlowsReadNoRecords) {
+    const ReadResult Result = Read("\"X\",3\r\n0.03,0.03,0.03,0\r\n-2,0,5\r\n2,0.5,0.01,0\r\n");
     EXPECT_EQ(Result.InputError, 0);
     EXPECT_EQ(Result.Project.PointCount, -2);
     EXPECT_EQ(Result.Project.RightBankSta, 5);
     EXPECT_EQ(Result.Project.Station[1], -777);
     EXPECT_EQ(Result.Project.MaxDepth, 2);
-    EXPECT_EQ(Result.Project.FlowCount, -1);
+    EXPECT_EQ(Result.Project.FlowCount, 0);
     EXPECT_EQ(Result.Project.Discharge[1], -777);
 }
 
@@ -366,6 +365,15 @@ TEST(ProjectFileReader, FailureSaysWhereAndWhy) {
         {"\"Two\r\nlines\",2\r\n0.03,0.03,0.03,0\r\n1,2,3\r\n4,5,6\r\n7,\r\n",
          "line 6: the right side slope is not a number"},
         {WithFlowRecord("2,0.5,0.01,6"), "line 5: more than 5 flows"},
+        {WithFlowRecord("2,0.5,0.01,-32768"),
+         "line 5: the flow count is not a whole number from 0 to 5"},
+        // Nothing but the units record may follow the declared flows.
+        {RectangularText + "95,103\r\n", "line 8: more flow lines than the flow count of 2"},
+        {RectangularText + "\r\n \r\n  95\r\n",
+         "line 10: more flow lines than the flow count of 2"},
+        {RectangularText + "junk,\"\r\n", "line 8: more flow lines than the flow count of 2"},
+        {WithFlowRecord("2,0.5,0.01,0"), "line 6: more flow lines than the flow count of 0"},
+        {RectangularText + "Units,SI\r\n95,103\r\n", "line 9: text after the unit system record"},
         {WithFlowRecord("2,0.5,0.01,2"), "the file ends before the discharge of flow 2"},
         {"\"X\",1\n0.03,0.03,0.03,0\r1,2,3\n\n\r\n4,5,6\r\n2,0.5,0.01,2\r\n1,2\r\n2,\r\n",
          "line 9: the tailwater elevation of flow 2 is not a number"},
@@ -439,8 +447,6 @@ TEST(ProjectFileReader, ReadsTheUnitsRecord) {
         {"Units,US\r\n", fluvix::UnitSystem::US},
         {"\r\nUnits, us\n", fluvix::UnitSystem::US},
         {"Units,US", fluvix::UnitSystem::US},
-        // Text after the flows that is no units record is not read.
-        {"notes\r\n", fluvix::UnitSystem::SI},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Tail);
