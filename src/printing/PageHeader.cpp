@@ -1,6 +1,7 @@
 #include "printing/PageHeader.h"
 
 #include "platform/DrawSurface.h"
+#include "printing/PageText.h"
 
 namespace fluvix {
 
@@ -11,11 +12,14 @@ void PrintHeaderAtPosition(DrawSurface& Page, const std::string& Description,
     const double TitleWidth = Page.TextWidth(Title);
     Page.PrintText(Title);
 
-    Page.SetPosition(TitleWidth + 60, Y);
-    Page.PrintText(Description);
-
     const std::string Date = "Date : " + FormatPrintDate(Today);
-    Page.SetPosition(1000 - Page.TextWidth(Date) - 10, Y);
+    const double DescriptionX = TitleWidth + 60;
+    const double DateX = 1000 - Page.TextWidth(Date) - 10;
+    // A blank's width keeps a long description off the date.
+    Page.SetPosition(DescriptionX, Y);
+    Page.PrintText(FittedText(Page, Description, DateX - Page.TextWidth(" ") - DescriptionX));
+
+    Page.SetPosition(DateX, Y);
     Page.PrintText(Date);
 }
 

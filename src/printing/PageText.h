@@ -10,4 +10,8 @@ class DrawSurface;
 void PrintCentredIn(DrawSurface& Page, double Left, double Width, double Y,
                     const std::string& Text);
 
+// Text as it fits in Width in the page's font: whole, or its longest start
+// (whole characters, trailing blanks dropped) followed by "…" that does.
+std::string FittedText(const DrawSurface& Page, const std::string& Text, double Width);
+
 } // namespace fluvix

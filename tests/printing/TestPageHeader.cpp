@@ -54,12 +54,27 @@ TEST(PrintPlotHeader, PutsDescriptionAndDateOnTheirLine) {
     EXPECT_TRUE(Date->Bold);
 }
 
-TEST(PrintPlotHeader, LeavesTheDateInPlaceForALongDescription) {
-    RecordingSurface S;
-    const std::string Long(80, 'x');
-    fluvix::PrintPlotHeader(S, Long, FixedDate, 50);
-    EXPECT_NE(TextAt(S, Long, 380, 50), nullptr);
-    EXPECT_NE(TextAt(S, "Date : 01-05-18", 840, 50), nullptr);
+// The description ends a blank (10 units) before the date at the latest: a
+// longer one is cut at a whole character, with "…" (3 bytes, 30 units here).
+TEST(PrintPlotHeader, CutsADescriptionThatWouldRunIntoTheDate) {
+    struct Case {
+        std::string Description, Printed;
+    };
+    const std::string Fits(45, 'x'); // 380 + 450 = 830, a blank before 840
+    const Case Cases[] = {
+        {Fits, Fits},
+        {Fits + "y", std::string(42, 'x') + "\u2026"},
+        {std::string(80, 'x'), std::string(42, 'x') + "\u2026"},
+        // Blanks before the cut are dropped; a two-byte character is kept whole.
+        {std::string(41, 'x') + "   zzzz", std::string(41, 'x') + "\u2026"},
+        {std::string(40, 'x') + "\u00e9\u00e9\u00e9", std::string(40, 'x') + "\u00e9\u2026"},
+    };
+    for (const Case& C : Cases) {
+        RecordingSurface S;
+        fluvix::PrintPlotHeader(S, C.Description, FixedDate, 50);
+        EXPECT_NE(TextAt(S, C.Printed, 380, 50), nullptr) << C.Description;
+        EXPECT_NE(TextAt(S, "Date : 01-05-18", 840, 50), nullptr) << C.Description;
+    }
 }
 
 } // namespace
