@@ -1,5 +1,6 @@
 #include "insight/HydraulicSummary.h"
 
+#include "calculation/EngineUnits.h"
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/ConduitDepths.h"
 #include "hydraulics/Resistance.h"
@@ -7,6 +8,7 @@
 #include "insight/MillimetreScan.h"
 #include "insight/RatingSummary.h"
 #include "insight/ReferenceCurve.h"
+#include "insight/SummaryUnits.h"
 #include "model/Workspace.h"
 
 #include <cmath>
@@ -105,6 +107,11 @@ FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots) 
 } // namespace
 
 HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
+    if (Calculated.Project.Units != UnitSystem::SI) {
+        HydraulicSummary Summary = SummarizeHydraulics(EngineCopy(Calculated));
+        ShowSummaryInUnits(Summary, Calculated.Project.Units);
+        return Summary;
+    }
     Workspace W = Calculated;
     // The summary's own evaluations are not the user's: they warn of nothing.
     DiscardedWarnings Quiet;

@@ -2,6 +2,7 @@
 
 #include "insight/CriticalRoots.h"
 #include "insight/SectionQuantities.h"
+#include "model/Units.h"
 
 #include <optional>
 #include <string>
@@ -79,6 +80,8 @@ struct RatingCheck {
 const char* RatingCheckKindName(RatingCheckKind Kind);
 
 struct HydraulicSummary {
+    // The units of every value, the project's.
+    UnitSystem Units = UnitSystem::SI;
     std::vector<FlowSummary> Flows;
     std::vector<RatingRowSummary> RatingRows;
     std::vector<RatingCheck> RatingChecks;

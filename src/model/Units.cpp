@@ -16,6 +16,10 @@ double SIPerUSUnit(Quantity Kind) {
         return MetresPerFoot * MetresPerFoot;
     case Quantity::Discharge:
         return MetresPerFoot * MetresPerFoot * MetresPerFoot;
+    case Quantity::Volume:
+        return MetresPerFoot * MetresPerFoot * MetresPerFoot;
+    case Quantity::Stress:
+        return NewtonsPerPoundForce / (MetresPerFoot * MetresPerFoot);
     case Quantity::Slope:
         break;
     }
@@ -45,6 +49,10 @@ const char* UnitLabel(Quantity Kind, UnitSystem System) {
         return US ? "cfs" : "cms";
     case Quantity::Slope:
         return US ? "ft/ft" : "m/m";
+    case Quantity::Stress:
+        return US ? "lb/sq.ft" : "N/m²";
+    case Quantity::Volume:
+        return US ? "cu.ft" : "cu.m";
     }
     return "";
 }
@@ -64,6 +72,10 @@ std::string CsvColumnName(const char* Name, Quantity Kind, UnitSystem System) {
         return std::string(Name) + "_cfs";
     case Quantity::Slope:
         return std::string(Name) + "_ftft";
+    case Quantity::Stress:
+        return std::string(Name) + "_psf";
+    case Quantity::Volume:
+        return std::string(Name) + "_cuft";
     }
     return Name;
 }
@@ -99,8 +111,9 @@ bool IsWordChar(char C) {
 struct UnitWord {
     std::string_view SI, US;
 };
-constexpr UnitWord UnitWords[] = {{"sq. m", "sq. ft"}, {"sq.m", "sq.ft"}, {"m/s", "ft/s"},
-                                  {"m/m", "ft/ft"},    {"cms", "cfs"},    {"m", "ft"}};
+constexpr UnitWord UnitWords[] = {{"N/m²", "lb/sq.ft"}, {"sq. m", "sq. ft"}, {"sq.m", "sq.ft"},
+                                  {"m/s", "ft/s"},      {"m/m", "ft/ft"},    {"cms", "cfs"},
+                                  {"m", "ft"}};
 
 } // namespace
 

@@ -1,11 +1,14 @@
 #include "tables/SummaryCsv.h"
 
 #include "insight/HydraulicSummary.h"
+#include "model/Units.h"
 #include "tables/CsvWriter.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace fluvix {
 namespace {
@@ -32,10 +35,43 @@ constexpr const char* JumpNames[] = {"ProgramJump",     "UpstreamSta",   "Downst
                                      "JumpType",        "SequentDepth",  "TextbookSequentDepth",
                                      "TextbookJump"};
 
+// The quantity of a column by the last part of its name; a column of a US
+// summary that has one ends in its unit ("NormalDepth_ft").
+std::optional<Quantity> ColumnQuantity(std::string_view Name) {
+    const std::string_view Leaf = Name.substr(Name.rfind('.') + 1);
+    for (const std::string_view Length :
+         {"Depth",         "NormalDepth",   "CriticalDepth",   "Perim",      "Top",
+          "HydRadius",     "HydDepth",      "SpecificEnergy",  "Length",     "ReferenceLength",
+          "UpstreamSta",   "DownstreamSta", "DownstreamDepth", "EnergyLoss", "TestDepth",
+          "UpstreamDepth", "SequentDepth",  "ReferenceDepths", "FromDepth",  "ToDepth"}) {
+        if (Leaf == Length) {
+            return Quantity::Length;
+        }
+    }
+    const std::pair<std::string_view, Quantity> Others[] = {{"Area", Quantity::Area},
+                                                            {"Velocity", Quantity::Velocity},
+                                                            {"Conveyance", Quantity::Discharge},
+                                                            {"ShearStress", Quantity::Stress},
+                                                            {"MaxShearStress", Quantity::Stress},
+                                                            {"MomentumFunction", Quantity::Volume}};
+    for (const auto& [Other, Kind] : Others) {
+        if (Leaf == Other) {
+            return Kind;
+        }
+    }
+    return std::nullopt;
+}
+
+void Column(CsvWriter& Csv, const std::string& Name, UnitSystem Units) {
+    const std::optional<Quantity> Kind = ColumnQuantity(Name);
+    Csv.Text(Kind ? CsvColumnName(Name.c_str(), *Kind, Units) : Name);
+}
+
 template <std::size_t N>
-void Header(CsvWriter& Csv, const std::string& Prefix, const char* const (&Names)[N]) {
+void Header(CsvWriter& Csv, const std::string& Prefix, const char* const (&Names)[N],
+            UnitSystem Units) {
     for (const char* Name : Names) {
-        Csv.Text(Prefix + Name);
+        Column(Csv, Prefix + Name, Units);
     }
 }
 
@@ -73,18 +109,18 @@ void Quantities(CsvWriter& Csv, const SectionQuantities& Q) {
 void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
     // A circle's second depth of the same discharge, as in the JSON.
     const bool Upper = !Summary.Flows.empty() && Summary.Flows.front().Circle;
-    Csv.Text("Flow");
-    Csv.Text("NormalDepth");
+    Column(Csv, "Flow", Summary.Units);
+    Column(Csv, "NormalDepth", Summary.Units);
     if (Upper) {
-        Csv.Text("UpperNormalDepth");
+        Column(Csv, "UpperNormalDepth", Summary.Units);
     }
-    Csv.Text("CriticalDepth");
-    Header(Csv, "AtNormalDepth.", QuantityNames);
-    Header(Csv, "AtCriticalDepth.", QuantityNames);
+    Column(Csv, "CriticalDepth", Summary.Units);
+    Header(Csv, "AtNormalDepth.", QuantityNames, Summary.Units);
+    Header(Csv, "AtCriticalDepth.", QuantityNames, Summary.Units);
     Csv.Text("CriticalDepthUsed");
     Csv.Text("CriticalSlope");
-    Header(Csv, "Curve.", CurveNames);
-    Header(Csv, "Jump.", JumpNames);
+    Header(Csv, "Curve.", CurveNames, Summary.Units);
+    Header(Csv, "Jump.", JumpNames, Summary.Units);
     Csv.EndRow();
     for (const FlowSummary& F : Summary.Flows) {
         Csv.Whole(F.Flow);
@@ -126,7 +162,7 @@ void Flows(CsvWriter& Csv, const HydraulicSummary& Summary) {
 
 void CriticalDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const char* Name : {"Flow", "CriticalDepths.Depth", "CriticalDepths.Kind"}) {
-        Csv.Text(Name);
+        Column(Csv, Name, Summary.Units);
     }
     Csv.EndRow();
     for (const FlowSummary& F : Summary.Flows) {
@@ -141,7 +177,7 @@ void CriticalDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
 
 void EnergyMinima(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const char* Name : {"Flow", "EnergyMinima.Depth", "EnergyMinima.SpecificEnergy"}) {
-        Csv.Text(Name);
+        Column(Csv, Name, Summary.Units);
     }
     Csv.EndRow();
     for (const FlowSummary& F : Summary.Flows) {
@@ -156,7 +192,7 @@ void EnergyMinima(CsvWriter& Csv, const HydraulicSummary& Summary) {
 
 void ReferenceDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
     Csv.Text("Flow");
-    Csv.Text("Curve.ReferenceDepths");
+    Column(Csv, "Curve.ReferenceDepths", Summary.Units);
     Csv.EndRow();
     for (const FlowSummary& F : Summary.Flows) {
         if (!F.Curve) {
@@ -173,7 +209,7 @@ void ReferenceDepths(CsvWriter& Csv, const HydraulicSummary& Summary) {
 void RatingRows(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const char* Name : {"Depth", "HydRadius", "HydDepth", "Velocity", "Alpha", "Froude",
                              "SpecificEnergy", "Conveyance"}) {
-        Csv.Text(Name);
+        Column(Csv, Name, Summary.Units);
     }
     Csv.EndRow();
     for (const RatingRowSummary& R : Summary.RatingRows) {
@@ -187,7 +223,7 @@ void RatingRows(CsvWriter& Csv, const HydraulicSummary& Summary) {
 
 void RatingChecks(CsvWriter& Csv, const HydraulicSummary& Summary) {
     for (const char* Name : {"FromDepth", "ToDepth", "Kind"}) {
-        Csv.Text(Name);
+        Column(Csv, Name, Summary.Units);
     }
     Csv.EndRow();
     for (const RatingCheck& C : Summary.RatingChecks) {

@@ -217,6 +217,19 @@ SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary) {
     }
     Doc.Flows = FlowTable(Summary);
     Doc.Rating = RatingRowTable(Summary);
+    // Written in SI, every unit of the texts then named in the summary's own.
+    if (Summary.Units != UnitSystem::SI) {
+        for (std::string& Text : Doc.Warnings) {
+            Text = InUnits(Text, Summary.Units);
+        }
+        for (SummaryTable* Table : {&Doc.Flows, &Doc.Rating}) {
+            for (std::vector<std::string>& Row : Table->Rows) {
+                for (std::string& Cell : Row) {
+                    Cell = InUnits(Cell, Summary.Units);
+                }
+            }
+        }
+    }
     return Doc;
 }
 

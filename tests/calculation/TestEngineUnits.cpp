@@ -1,5 +1,6 @@
 #include "calculation/Calculation.h"
 
+#include "insight/HydraulicSummary.h"
 #include "model/ProjectFormFields.h"
 #include "model/ProjectUnits.h"
 #include "model/Workspace.h"
@@ -73,6 +74,21 @@ TEST(EngineUnits, AUSProjectGivesTheSIResultsConverted) {
                                 A->Profiles.ProfileWSElev(P, Flow), 1e-9, "ProfileWSElev");
             }
         }
+        const fluvix::HydraulicSummary SSI = fluvix::SummarizeHydraulics(*A);
+        const fluvix::HydraulicSummary SUS = fluvix::SummarizeHydraulics(*B);
+        EXPECT_EQ(SUS.Units, UnitSystem::US);
+        ASSERT_EQ(SUS.Flows.size(), SSI.Flows.size());
+        for (std::size_t F = 0; F < SSI.Flows.size(); ++F) {
+            const fluvix::SectionQuantities& QS = SSI.Flows[F].AtNormalDepth;
+            const fluvix::SectionQuantities& QU = SUS.Flows[F].AtNormalDepth;
+            ExpectConverted(Quantity::Velocity, QU.Velocity, QS.Velocity, 1e-9, "Velocity");
+            ExpectConverted(Quantity::Stress, QU.ShearStress, QS.ShearStress, 1e-9, "Shear");
+            ExpectConverted(Quantity::Length, QU.SpecificEnergy, QS.SpecificEnergy, 1e-9, "E");
+            EXPECT_NEAR(QU.Froude, QS.Froude, 1e-9 * QS.Froude);
+            ASSERT_EQ(SUS.Flows[F].CriticalDepths.size(), SSI.Flows[F].CriticalDepths.size());
+        }
+        ASSERT_EQ(SUS.RatingRows.size(), SSI.RatingRows.size());
+        EXPECT_EQ(SUS.RatingChecks.size(), SSI.RatingChecks.size());
         EXPECT_EQ(B->Project.Units, UnitSystem::US);
         EXPECT_EQ(B->Project.Discharge[1], US.Discharge[1]) << "the project keeps its values";
     }

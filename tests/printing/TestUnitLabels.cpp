@@ -2,6 +2,7 @@
 // its units in feet: no SI unit is left in any of their texts.
 
 #include "calculation/Calculation.h"
+#include "insight/HydraulicSummary.h"
 #include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "plots/PlotPictures.h"
@@ -21,6 +22,8 @@
 #include "tables/RatingTableCsv.h"
 #include "tables/RatingTableGrid.h"
 #include "tables/RatingTableText.h"
+#include "tables/SummaryCsv.h"
+#include "tables/SummaryDocument.h"
 #include "tables/XSPropTable.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,24 @@ TEST(UnitLabels, PlotsAndTheirReadoutsAreInFeet) {
     ExpectNoSIUnit(Section.Texts(), "section plot");
     ExpectNoSIUnit({RatingReadout, ProfileReadout, SectionPointerText(W->Plot, 0, 500)},
                    "read-outs");
+}
+
+TEST(UnitLabels, TheSummaryIsInFeet) {
+    const auto W = USProject();
+    const SummaryDocument Doc = BuildSummaryDocument(SummarizeHydraulics(*W));
+    std::vector<std::string> Texts = Doc.Warnings;
+    for (const SummaryTable* Table : {&Doc.Flows, &Doc.Rating}) {
+        for (const std::vector<std::string>& Row : Table->Rows) {
+            Texts.insert(Texts.end(), Row.begin(), Row.end());
+        }
+    }
+    EXPECT_TRUE(Holds(Texts, "Normal depth (ft)"));
+    EXPECT_TRUE(Holds(Texts, "Shear stress at yn (lb/sq.ft)"));
+    EXPECT_TRUE(Holds(Texts, "(cfs)"));
+    ExpectNoSIUnit(Texts, "summary");
+    const std::string Csv = SummaryCsv(SummarizeHydraulics(*W));
+    EXPECT_EQ(Csv.substr(0, Csv.find(',', Csv.find(',') + 1)), "Flow,NormalDepth_ft");
+    EXPECT_NE(Csv.find(",AtNormalDepth.ShearStress_psf,"), std::string::npos);
 }
 
 TEST(UnitLabels, PrintedPagesAreInFeet) {
