@@ -71,7 +71,8 @@ std::string PickStation(Workspace& W, int Flow, double Station) {
     const double Length = Plot.ProfileLength;
     const std::string OffAxis = "station " + Number(Station) +
                                 " is not inside the profile of flow " + std::to_string(Flow) +
-                                " (above 0, below " + Number(Length) + " m)";
+                                " (above 0, below " + Number(Length) +
+                                InUnits(" m)", W.Project.Units);
     if (!(Station > 0 && Station < Length)) {
         return OffAxis;
     }
