@@ -16,6 +16,7 @@ add_library(fluvix_window_logic STATIC
   src/shell/SelfTestCommand.cpp
   src/input/usergeometry/UserGridEditor.cpp
   src/input/dialogs/InputErrorBox.cpp
+  src/input/dialogs/SolveForForm.cpp
   src/plots/windows/FlowLabelText.cpp
   src/shell/help/HelpIndex.cpp
 )

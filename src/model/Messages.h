@@ -204,6 +204,10 @@ inline constexpr const char* SolveElevationNotAbove = "The water-surface elevati
 inline constexpr const char* SolveElevationDatum = ", the section's lowest point";
 inline constexpr const char* SolveDepthAtCrown =
     "The depth must be below the crown of the conduit at ";
+inline constexpr const char* SolveDepthNotNumber = "Enter the depth as a number";
+inline constexpr const char* SolveElevationNotNumber =
+    "Enter the water-surface elevation as a number";
+inline constexpr const char* SolveDischargeNotNumber = "Enter the discharge as a number";
 inline constexpr const char* SolveNoBank =
     "The section has no overbank, so it has no bank-full depth";
 inline constexpr const char* SolveNoFlowStart = "The project has no flow ";

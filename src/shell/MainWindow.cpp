@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "input/dialogs/SolveForDialog.h"
 #include "input/project/ProjectForm.h"
 #include "model/Messages.h"
 #include "model/ResetProject.h"
@@ -164,6 +165,7 @@ void MainWindow::ConnectCommands() {
         History->Untracked([this] { Command::CalculateResults(W, Ui, *this); });
     });
     Bind(Menu.BackInpt, [this] { Command::BackToInput(W, *this); });
+    Bind(Menu.SolveFor, [this] { OpenSolveFor(); });
     Bind(Menu.RatTab, [this] { Command::ViewRatingTable(W, *this); });
     Bind(Menu.RatPlot, [this] { Command::ViewRatingPlot(W, *this); });
     Bind(Menu.ProfTab, [this] { Command::ViewProfileTable(W, Ui, *this); });
@@ -568,6 +570,8 @@ void MainWindow::ApplyViewMode(const ViewModeLayout& Layout) {
     EnableMenu(Menu.Window, Layout.ViewMenu);
     Menu.CalcRes->setEnabled(Layout.CalcRes);
     Menu.BackInpt->setEnabled(Layout.BackInpt);
+    // Solving changes the inputs, which only input mode edits.
+    Menu.SolveFor->setEnabled(Layout.FileMenu);
     CopyAction->setEnabled(Layout.CopyAndPrint);
     PrintAction->setEnabled(Layout.CopyAndPrint);
     // Undo never reaches back across a calculation.
@@ -593,6 +597,20 @@ void MainWindow::ConnectHistory() {
     });
     connect(Menu.Redo, &QAction::triggered, this, [this] { History->Stack().redo(); });
     EnableEditItems();
+}
+
+void MainWindow::OpenSolveFor() {
+    SolveForDialog Dialog(W, this);
+    Dialog.OnApply = [this](const SolveAnswer& Answer) {
+        // What was typed is a step of its own; the solved value is one more.
+        History->Record("Typing");
+        ApplySolved(W, Answer);
+        History->Record("Solve For");
+        if (ProjectForm* Shown = Form()) {
+            Shown->ShowStored();
+        }
+    };
+    Dialog.exec();
 }
 
 void MainWindow::EnableEditItems() {

@@ -93,6 +93,8 @@ class MainWindow : public QMainWindow, public ShellWindows {
     void ConnectHistory();
     // Undo and Redo: in input mode, when the history has a step that way.
     void EnableEditItems();
+    // Go > Solve For: the dialog, whose Apply is one step of the history.
+    void OpenSolveFor();
     // Window > Cascade: the windows overlap, each as large as the area allows.
     void CascadeWindows();
     // Runs a command that may put another project in place; the history

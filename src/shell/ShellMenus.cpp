@@ -49,6 +49,8 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.Go = NewMenu(Bar, "&Go", "GoMenu");
     M.CalcRes = NewItem(M.Go, "&Calculate Results", "CalcRes", QKeySequence(Qt::Key_F5));
     M.BackInpt = NewItem(M.Go, "&Back To Input", "BackInpt");
+    M.Go->addSeparator();
+    M.SolveFor = NewItem(M.Go, "Solve &For…", "SolveFor");
 
     M.View = NewMenu(Bar, "&View", "ViewMenu");
     M.RatTab = NewItem(M.View, "&Rating Curve Table", "RatTab");

@@ -11,7 +11,7 @@ namespace fluvix {
 // The main window's menus "&File", "&Go", "&View" and "&Help" and their
 // items, each QAction named as the program names it (New, Open, Save,
 // SaveAs, sep6, SavedFiles_0 .. SavedFiles_3, Exit, CalcRes, BackInpt,
-// RatTab, RatPlot, ProfTab, ProfPlot, Summary, HelpCon, HelpSer, SelfTest, About). The
+// SolveFor, RatTab, RatPlot, ProfTab, ProfPlot, Summary, HelpCon, HelpSer, SelfTest, About). The
 // separator sep6 and the recent-file items start hidden. Below the views,
 // the View menu offers what acts on the current view beyond Copy and Print
 // (PrintPreview, Export), since the File menu is closed in results mode. The
@@ -36,6 +36,7 @@ struct ShellMenus {
     QAction* Redo = nullptr;
     QAction* CalcRes = nullptr;
     QAction* BackInpt = nullptr;
+    QAction* SolveFor = nullptr;
     QAction* RatTab = nullptr;
     QAction* RatPlot = nullptr;
     QAction* ProfTab = nullptr;

@@ -302,4 +302,28 @@ SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Re
     return Outcome;
 }
 
+void CopySolvedFields(const SolveAnswer& Answer, ProjectData& Project) {
+    const ProjectData& Solved = Answer.Project;
+    switch (Answer.For) {
+    case SolveFor::Discharge:
+        Project.FlowCount = Solved.FlowCount;
+        Project.Discharge = Solved.Discharge;
+        Project.TailwaterElev = Solved.TailwaterElev;
+        break;
+    case SolveFor::Slope:
+        Project.ChannelSlope = Solved.ChannelSlope;
+        break;
+    case SolveFor::Roughness:
+    case SolveFor::MainRoughness:
+    case SolveFor::OverbankRoughness:
+        Project.LeftRough = Solved.LeftRough;
+        Project.MainRough = Solved.MainRough;
+        Project.RightRough = Solved.RightRough;
+        break;
+    case SolveFor::MainWidth:
+        Project.MainWidth = Solved.MainWidth;
+        break;
+    }
+}
+
 } // namespace fluvix

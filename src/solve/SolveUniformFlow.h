@@ -58,4 +58,9 @@ struct SolveOutcome {
 // feet and cfs.
 SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Request);
 
+// Copies into Project the fields the answer's unknown changed in its solved
+// project (the roughness values, the slope or the width; the flows for the
+// discharge), and nothing else.
+void CopySolvedFields(const SolveAnswer& Answer, ProjectData& Project);
+
 } // namespace fluvix
