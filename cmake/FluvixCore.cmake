@@ -22,6 +22,7 @@ add_library(fluvix_core STATIC
   src/hydraulics/Resistance.cpp
   src/hydraulics/DepthSolvers.cpp
   src/hydraulics/DepthTable.cpp
+  src/hydraulics/NegativeVelocity.cpp
   src/gvf/Conveyance.cpp
   src/gvf/FlowEnergy.cpp
   src/gvf/DirectStep.cpp

@@ -6,6 +6,7 @@
 #include "calculation/FormDepthTable.h"
 #include "gvf/ProfileDriver.h"
 #include "hydraulics/DepthTable.h"
+#include "hydraulics/NegativeVelocity.h"
 #include "model/Messages.h"
 #include "model/Workspace.h"
 
@@ -28,7 +29,10 @@ CalcOutcome CalculateResults(Workspace& W) {
         W.App.ResultsMode = 0;
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::DepthTableFailed);
     }
-    RunInSI(W, [](Workspace& Engine) { ComputeRating(Engine); });
+    RunInSI(W, [](Workspace& Engine) {
+        ComputeRating(Engine);
+        WarnOfNegativeVelocities(Engine);
+    });
     if (!RatingFinite(W)) {
         W.App.ResultsMode = 0;
         return CalcOutcome::Failure(CalcFailureKind::Calculation, Msg::NotFinite);

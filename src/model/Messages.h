@@ -184,6 +184,16 @@ inline constexpr const char* TailwaterAboveCrown =
 inline constexpr const char* FlowSplitWarningStart =
     "More than 10 Flow Splits found.\n\rOnly first 10 will be used for WS El. = ";
 
+// The roughness-height law below the depth where 12 R = k: the start, a
+// subsection's name, then its depth and unit or that it is so at every depth.
+inline constexpr const char* NegativeVelocityStart =
+    "The roughness-height law gives negative velocities where 12 R < k: in the ";
+inline constexpr const char* NegativeVelocityBelow = " below a depth of ";
+inline constexpr const char* NegativeVelocityEverywhere = " at every depth";
+inline constexpr const char* LeftOverbankName = "left overbank";
+inline constexpr const char* MainChannelName = "main channel";
+inline constexpr const char* RightOverbankName = "right overbank";
+
 // Calculation failures the batch tool and the program report.
 inline constexpr const char* DepthTableFailed =
     "The channel properties table could not be computed: a wetted part of the section has "

@@ -2,6 +2,7 @@
 #include "calculation/OpenProject.h"
 
 #include "model/Messages.h"
+#include "model/ProjectUnits.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
 #include "support/AcceptanceFixtures.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,35 @@ TEST(CalcOutcome, TellsWhatKindOfFailureStoppedTheCommand) {
         EXPECT_EQ(Outcome.Kind, C.Kind) << C.Name;
         EXPECT_EQ(Outcome.Title(), C.Title) << C.Name;
         EXPECT_EQ(Outcome.Message, C.Message) << C.Name;
+    }
+}
+
+// The concrete trapezoid with k = 2 m: its rows at 0.1 m show negative
+// velocities, said once the rating is computed, in the project's units. With
+// its own k = 3 mm, 12 R < k only below a quarter of a millimetre, where no
+// row shows it, and nothing is said.
+TEST(CalculateResults, WarnsWhereTheRatingShowsNegativeVelocities) {
+    struct Case {
+        fluvix::UnitSystem Units;
+        double K;
+        std::vector<std::string> Warnings;
+    };
+    const std::string Start =
+        std::string(fluvix::Msg::NegativeVelocityStart) + "main channel below a depth of ";
+    const Case Cases[] = {
+        {fluvix::UnitSystem::SI, 2, {Start + "0.1798 m"}},
+        {fluvix::UnitSystem::US, 2, {Start + "0.5898 ft"}},
+        {fluvix::UnitSystem::SI, 0.003, {}},
+    };
+    for (const Case& C : Cases) {
+        Workspace W;
+        const CalcOutcome Outcome =
+            OpenAndCalculate(W, Acceptance("trap_height_no_overbanks"), [&](Workspace& Open) {
+                Open.Project.MainRough = C.K;
+                Open.Project = fluvix::ProjectInUnits(Open.Project, C.Units);
+            });
+        ASSERT_TRUE(Outcome.Ok) << Outcome.Message;
+        EXPECT_EQ(W.Warnings.Texts(), C.Warnings) << C.K;
     }
 }
 
