@@ -16,8 +16,6 @@
 namespace fluvix {
 namespace {
 
-constexpr double Foot = 0.3048;
-
 // Half a unit of the last decimal, and a hair more for the decimal text of
 // the published value.
 double Tolerance(int Decimals) {
@@ -37,11 +35,11 @@ SelfTestResult RunCase(const SelfTestCase& Case) {
     if (!RunBatchCalculation(*W).Ok || W->Project.FlowCount < 1) {
         return Result;
     }
-    const double Metres = Case.Quantity == SelfTestQuantity::NormalDepth
-                              ? W->Profiles.NormalDepth[1]
-                              : W->Profiles.CriticalDepth[1];
+    const double Depth = Case.Quantity == SelfTestQuantity::NormalDepth
+                             ? W->Profiles.NormalDepth[1]
+                             : W->Profiles.CriticalDepth[1];
     Result.Calculated = true;
-    Result.Computed = Metres / Case.MetresPerUnit;
+    Result.Computed = Depth;
     Result.Pass = std::fabs(Result.Computed - Case.Published) <= Tolerance(Case.Decimals);
     return Result;
 }
@@ -56,18 +54,18 @@ std::string Padded(std::string Text, std::size_t Width) {
 const std::vector<SelfTestCase>& SelfTestCases() {
     static const std::vector<SelfTestCase> Cases = {
         {"Rectangle 10 m wide, 10 cms: critical depth", "Chow (1959), ch. 4, (q^2/g)^(1/3)",
-         "rectangle-critical-depth.fvx", SelfTestQuantity::CriticalDepth, 0.467, 3, "m", 1},
+         "rectangle-critical-depth.fvx", SelfTestQuantity::CriticalDepth, 0.467, 3, "m"},
         {"Rectangle 4 m wide, n 0.015, S 0.001, 6.435 cms: normal depth",
          "Manning's formula at 1 m", "rectangle-normal-depth.fvx", SelfTestQuantity::NormalDepth,
-         1.000, 3, "m", 1},
+         1.000, 3, "m"},
         {"Trapezoid b 20 ft, z 2, n 0.025, S 0.0016, 400 cfs: normal depth",
          "Chow (1959), ch. 6 example", "trapezoid-textbook.fvx", SelfTestQuantity::NormalDepth,
-         3.36, 2, "ft", Foot},
+         3.36, 2, "ft"},
         {"Trapezoid b 20 ft, z 2, 400 cfs: critical depth", "Chow (1959), ch. 4 example",
-         "trapezoid-textbook.fvx", SelfTestQuantity::CriticalDepth, 2.15, 2, "ft", Foot},
+         "trapezoid-textbook.fvx", SelfTestQuantity::CriticalDepth, 2.15, 2, "ft"},
         {"Wide channel 500 m, n 0.03, S 0.0004, q 1 cms/m: normal depth",
          "Chow (1959), ch. 6, (nq/S^(1/2))^(3/5)", "wide-channel.fvx",
-         SelfTestQuantity::NormalDepth, 1.28, 2, "m", 1},
+         SelfTestQuantity::NormalDepth, 1.28, 2, "m"},
     };
     return Cases;
 }

@@ -7,8 +7,9 @@ namespace fluvix {
 
 enum class SelfTestQuantity { NormalDepth, CriticalDepth };
 
-// A published case: the bundled project, the depth it checks, and the value
-// in the unit and to the decimals its source gives.
+// A published case: the bundled project, in the units its source uses, the
+// depth it checks, and the value in that unit and to the decimals the
+// source gives.
 struct SelfTestCase {
     const char* Name;
     const char* Source;
@@ -17,7 +18,6 @@ struct SelfTestCase {
     double Published;
     int Decimals;
     const char* Unit;
-    double MetresPerUnit;
 };
 
 struct SelfTestResult {
