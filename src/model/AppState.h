@@ -14,7 +14,8 @@ enum class ResultWindow {
     RatingPlot = 2,
     ProfileTable = 3,
     ProfilePlot = 4,
-    Summary = 5
+    Summary = 5,
+    SurfaceProfile = 6
 };
 
 // What the cross-section plot shows: the section alone (the project form's
@@ -27,7 +28,7 @@ struct AppState {
     // The result window whose view command was used last; none in input mode.
     std::optional<ResultWindow> CurrentView;
     std::int16_t RatTabOpen = 0, RatPlotOpen = 0, ProfTabOpen = 0, ProfPlotOpen = 0;
-    std::int16_t SummaryOpen = 0;
+    std::int16_t SummaryOpen = 0, SurfaceOpen = 0;
     std::int16_t ProfilesComputed = 0;
     std::int16_t PlotFlow = 0;
     SectionSource XSPlotSource = SectionSource::Project;

@@ -10,6 +10,7 @@
 #include "model/SectionProps.h"
 #include "model/UserSectionWork.h"
 #include "model/WarningSink.h"
+#include "model/WaterSurfaceRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,12 @@ struct Workspace {
     RatingTable Rating;
     ProfileSet Profiles;
     PlotState Plot;
+    // The water-surface profile window's request (the dialog's last answer),
+    // the profile it shows and the axes of its plot, kept apart from the
+    // profile plot's so that each read-out reads its own picture.
+    ProfileRequest SurfaceRequest;
+    WaterSurfaceProfile Surface;
+    PlotState SurfacePlot;
 
     // Shared values of the section, solver and profile computations.
     std::int16_t FlowIndex = 1;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/Units.h"
+#include "model/WaterSurfaceRecord.h"
 #include "platform/DrawSurface.h"
 #include "platform/PrintDate.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fluvix {
 
@@ -26,6 +29,16 @@ struct ExportTarget {
 struct PixelSize {
     int Width = 0;
     int Height = 0;
+};
+
+// What the water-surface profile dialog offers: flows 1..FlowCount, each
+// with its tailwater depth (the control when none is typed), the request it
+// starts from, and the units its boxes are in.
+struct WaterSurfaceChoices {
+    int FlowCount = 0;
+    std::vector<double> TailwaterDepths;
+    ProfileRequest Start;
+    UnitSystem Units = UnitSystem::SI;
 };
 
 // Draws one picture or one print job on the surface it is given.
@@ -60,6 +73,10 @@ class UiServices {
                                                           const std::string& Suggested) = 0;
     // The size of an exported picture, Default offered; nothing when cancelled.
     virtual std::optional<PixelSize> AskPictureSize(PixelSize Default) = 0;
+    // The water-surface profile dialog: the flow, the control depth and the
+    // reach length (either left empty for its default); nothing on Cancel.
+    virtual std::optional<ProfileRequest>
+    AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) = 0;
 
     virtual void SetClipboardText(const std::string& Text) = 0;
     virtual std::string ClipboardText() = 0;

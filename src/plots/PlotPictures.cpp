@@ -6,6 +6,7 @@
 #include "plots/RatingPlot.h"
 #include "plots/ScreenFont.h"
 #include "plots/SectionPlot.h"
+#include "plots/WaterSurfacePlot.h"
 
 #include <cstdint>
 
@@ -30,6 +31,11 @@ void DrawProfilePicture(DrawSurface& S, Workspace& W, const std::vector<int>& Fl
     for (const int Flow : Flows) {
         DrawProfilePlot(S, W.Plot, W.Profiles, W.Project, static_cast<std::int16_t>(Flow));
     }
+}
+
+void DrawWaterSurfacePicture(DrawSurface& S, Workspace& W) {
+    StartPicture(S);
+    DrawWaterSurfacePlot(S, W.SurfacePlot, W.Surface, W.Project.Units, 0);
 }
 
 void DrawSectionPicture(DrawSurface& S, Workspace& W) {

@@ -9,6 +9,7 @@
 #include "printing/RatingTablePrint.h"
 #include "printing/ResultsPrint.h"
 #include "printing/SummaryPrint.h"
+#include "printing/WaterSurfacePrint.h"
 #include "tables/SummaryDocument.h"
 
 #include <cstdint>
@@ -71,6 +72,11 @@ void PrintCurrentView(DrawSurface& Printer, Workspace& W, const PrintDate& Today
         SetUpPage(Printer, PageOrientation::Portrait, 1000);
         PrintSummary(Printer, BuildSummaryDocument(SummarizeHydraulics(W)), W.Project.Description,
                      Today);
+        Printer.EndDocument();
+        break;
+    case ResultWindow::SurfaceProfile:
+        SetUpPage(Printer, PageOrientation::Portrait, 2000);
+        PrintWaterSurface(Printer, W, Today);
         Printer.EndDocument();
         break;
     }

@@ -11,6 +11,7 @@
 #include "tables/RatingTableText.h"
 #include "tables/SummaryDocument.h"
 #include "tables/SummaryText.h"
+#include "tables/WaterSurfaceText.h"
 
 namespace fluvix::Command {
 namespace {
@@ -67,6 +68,9 @@ void Copy(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         Ui.SetClipboardText(Text);
         break;
     }
+    case ResultWindow::SurfaceProfile:
+        Ui.SetClipboardText(WaterSurfaceText(W.Surface, W.Project.Units));
+        break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tables/ProfileTableCsv.h"
 #include "tables/RatingTableCsv.h"
 #include "tables/SummaryCsv.h"
+#include "tables/WaterSurfaceCsv.h"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +134,42 @@ void ExportPlot(Workspace& W, UiServices& Ui, ShellWindows& Windows, ResultWindo
                     PictureExtensions.at(Filter));
 }
 
+// The station table as CSV, or the plot as a picture: one dialog for both.
+void ExportWaterSurface(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    const std::string Filter = std::string(TableFilter) + "|" + PictureFilter;
+    const auto Target = Ui.AskExportFileName(
+        Title, Filter, 0, SuggestedPath(W, Ui, "water-surface-" + std::to_string(W.Surface.Flow)));
+    if (!Target) {
+        return;
+    }
+    std::string Error;
+    if (Target->Filter == 0) {
+        if (!WriteFileSafely(Target->Path, WaterSurfaceCsv(W.Surface), Error)) {
+            ReportFailure(Ui);
+            return;
+        }
+        Remember(Ui, Target->Path);
+        return;
+    }
+    const PictureSize Shown = Windows.ResultPictureSize(ResultWindow::SurfaceProfile);
+    const double Ratio = Windows.ScreenPixelRatio();
+    const auto Side = [Ratio](int Pixels) {
+        return std::clamp(static_cast<int>(std::lround(Pixels * Ratio)), 1, MaxPictureSide);
+    };
+    const auto Size = Ui.AskPictureSize({Side(Shown.Width), Side(Shown.Height)});
+    if (!Size) {
+        return;
+    }
+    const auto Format = static_cast<std::size_t>(Target->Filter - 1);
+    const DrawJob Draw = [&W](DrawSurface& S) { DrawWaterSurfacePicture(S, W); };
+    if (!WritePictureFile(Target->Path, PictureFormats.at(Format), Size->Width, Size->Height, Draw,
+                          Error)) {
+        ReportFailure(Ui);
+        return;
+    }
+    Remember(Ui, Target->Path);
+}
+
 } // namespace
 
 void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
@@ -150,6 +187,9 @@ void Export(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         break;
     case ResultWindow::ProfilePlot:
         ExportPlot(W, Ui, Windows, ResultWindow::ProfilePlot);
+        break;
+    case ResultWindow::SurfaceProfile:
+        ExportWaterSurface(W, Ui, Windows);
         break;
     }
 }

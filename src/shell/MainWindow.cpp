@@ -10,6 +10,7 @@
 #include "platform/widgets/Twips.h"
 #include "plots/windows/GVFPlotWindow.h"
 #include "plots/windows/RatPlotWindow.h"
+#include "plots/windows/WaterSurfaceWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/CopyPrintCommands.h"
 #include "shell/ExitCommands.h"
@@ -106,7 +107,7 @@ MainWindow::MainWindow(Workspace& W, UiServices& Ui, QSize Screen, QWidget* Pare
     connect(Mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* Front) {
         for (const ResultWindow Window :
              {ResultWindow::RatingTable, ResultWindow::RatingPlot, ResultWindow::ProfileTable,
-              ResultWindow::ProfilePlot, ResultWindow::Summary}) {
+              ResultWindow::ProfilePlot, ResultWindow::Summary, ResultWindow::SurfaceProfile}) {
             if (Front != nullptr && Front == FrameOf(Window)) {
                 this->W.App.CurrentView = Window;
             }
@@ -171,6 +172,7 @@ void MainWindow::ConnectCommands() {
     Bind(Menu.ProfTab, [this] { Command::ViewProfileTable(W, Ui, *this); });
     Bind(Menu.ProfPlot, [this] { Command::ViewProfilePlot(W, Ui, *this); });
     Bind(Menu.Summary, [this] { Command::ViewSummary(W, Ui, *this); });
+    Bind(Menu.SurfaceProfile, [this] { Command::ViewWaterSurfaceProfile(W, Ui, *this); });
     Bind(Menu.Tile, [this] { Mdi->tileSubWindows(); });
     Bind(Menu.Cascade, [this] { CascadeWindows(); });
     connect(Menu.Window, &QMenu::aboutToShow, this,
@@ -361,6 +363,8 @@ QWidget* MainWindow::Result(ResultWindow Window) const {
         return WindowIn<QWidget>(GVFPlotFrame);
     case ResultWindow::Summary:
         return WindowIn<QWidget>(SummaryFrame);
+    case ResultWindow::SurfaceProfile:
+        return WindowIn<QWidget>(SurfaceFrame);
     }
     return nullptr;
 }
@@ -418,6 +422,8 @@ QPointer<QMdiSubWindow>& MainWindow::FrameOf(ResultWindow Window) {
         return GVFTabFrame;
     case ResultWindow::Summary:
         return SummaryFrame;
+    case ResultWindow::SurfaceProfile:
+        return SurfaceFrame;
     case ResultWindow::ProfilePlot:
         break;
     }
@@ -487,6 +493,12 @@ void MainWindow::ShowResult(ResultWindow Window) {
         Summary->Fill();
         break;
     }
+    case ResultWindow::SurfaceProfile: {
+        auto* Surface = new WaterSurfaceWindow(W);
+        Frame = AddPinned(Surface);
+        Surface->LayoutIn(ClientSize());
+        break;
+    }
     }
     Frame->show();
     Mdi->setActiveSubWindow(Frame);
@@ -500,6 +512,10 @@ void MainWindow::DrawResult(ResultWindow Window) {
     } else if (Window == ResultWindow::ProfilePlot) {
         if (auto* Plot = WindowIn<GVFPlotWindow>(GVFPlotFrame)) {
             Plot->DrawFlow(W.App.PlotFlow);
+        }
+    } else if (Window == ResultWindow::SurfaceProfile) {
+        if (auto* Surface = WindowIn<WaterSurfaceWindow>(SurfaceFrame)) {
+            Surface->Fill();
         }
     }
 }
@@ -536,6 +552,11 @@ void MainWindow::LayOutResult(ResultWindow Window) {
             Summary->LayoutIn(Client);
         }
         break;
+    case ResultWindow::SurfaceProfile:
+        if (auto* Surface = WindowIn<WaterSurfaceWindow>(SurfaceFrame)) {
+            Surface->LayoutIn(Client);
+        }
+        break;
     }
 }
 
@@ -548,6 +569,10 @@ PictureSize MainWindow::ResultPictureSize(ResultWindow Window) {
                                    ? WindowIn<GVFPlotWindow>(GVFPlotFrame)
                                    : nullptr) {
         Picture = &Profile->Picture();
+    } else if (auto* Surface = Window == ResultWindow::SurfaceProfile
+                                   ? WindowIn<WaterSurfaceWindow>(SurfaceFrame)
+                                   : nullptr) {
+        Picture = &Surface->Picture();
     }
     if (Picture == nullptr) {
         return {ClientSize().width(), ClientSize().height()};

@@ -127,7 +127,8 @@ class MainWindow : public QMainWindow, public ShellWindows {
     bool InputMode = true;
 
     QPointer<QMdiSubWindow> ProjectFrame;
-    QPointer<QMdiSubWindow> RatTabFrame, RatPlotFrame, GVFTabFrame, GVFPlotFrame, SummaryFrame;
+    QPointer<QMdiSubWindow> RatTabFrame, RatPlotFrame, GVFTabFrame, GVFPlotFrame, SummaryFrame,
+        SurfaceFrame;
 };
 
 } // namespace fluvix

@@ -1,9 +1,11 @@
 #include "shell/ResultCommands.h"
 
 #include "calculation/Calculation.h"
+#include "model/Messages.h"
 #include "model/Workspace.h"
 #include "platform/UiServices.h"
 #include "shell/ShellWindows.h"
+#include "watersurface/WaterSurfaceProfile.h"
 
 namespace fluvix::Command {
 namespace {
@@ -57,11 +59,15 @@ void BackToInput(Workspace& W, ShellWindows& Windows) {
     if (App.SummaryOpen == 1) {
         Windows.CloseResult(ResultWindow::Summary);
     }
+    if (App.SurfaceOpen == 1) {
+        Windows.CloseResult(ResultWindow::SurfaceProfile);
+    }
     SetViewMode(W, Windows, 0);
     Windows.ShowProjectForm();
     App.ResultsMode = 0;
     App.CurrentView.reset();
     App.RatTabOpen = App.RatPlotOpen = App.ProfTabOpen = App.ProfPlotOpen = App.SummaryOpen = 0;
+    App.SurfaceOpen = 0;
 }
 
 void ViewRatingTable(Workspace& W, ShellWindows& Windows) {
@@ -108,6 +114,34 @@ void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
     W.App.CurrentView = ResultWindow::Summary;
 }
 
+void ViewWaterSurfaceProfile(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
+    WaterSurfaceChoices Choices;
+    Choices.FlowCount = W.Project.FlowCount;
+    for (int F = 1; F <= W.Project.FlowCount; ++F) {
+        Choices.TailwaterDepths.push_back(W.Project.TailwaterElev[F] - DatumElev(W.Project));
+    }
+    Choices.Start = W.SurfaceRequest;
+    Choices.Units = W.Project.Units;
+    const std::optional<ProfileRequest> Request = Ui.AskWaterSurfaceRequest(Choices);
+    if (!Request) {
+        return;
+    }
+    W.SurfaceRequest = *Request;
+    Ui.SetBusy(true);
+    const ProfileOutcome Outcome = ComputeWaterSurfaceProfile(W.Project, *Request);
+    Ui.SetBusy(false);
+    if (!Outcome.Error.empty()) {
+        Ui.ShowMessage(Outcome.Error, Msg::CalcErrorTitle, MessageIcon::Exclamation,
+                       MessageButtons::Ok);
+        return;
+    }
+    W.Surface = Outcome.Profile;
+    W.App.SurfaceOpen = 1;
+    Windows.ShowResult(ResultWindow::SurfaceProfile);
+    Windows.DrawResult(ResultWindow::SurfaceProfile);
+    W.App.CurrentView = ResultWindow::SurfaceProfile;
+}
+
 bool EnsureProfiles(Workspace& W, UiServices& Ui) {
     if (W.App.ProfilesComputed == 1) {
         return true;
@@ -140,6 +174,9 @@ void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows) {
     }
     if (App.SummaryOpen == 1) {
         Windows.LayOutResult(ResultWindow::Summary);
+    }
+    if (App.SurfaceOpen == 1) {
+        Windows.LayOutResult(ResultWindow::SurfaceProfile);
     }
 }
 

@@ -17,7 +17,7 @@ namespace Command {
 void CalculateResults(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Closes the open result windows (rating table, profile plot, profile table,
-// rating curve plot, summary), enters input mode and shows the project form.
+// rating curve plot, summary, water-surface profile), enters input mode and shows the project form.
 void BackToInput(Workspace& W, ShellWindows& Windows);
 
 // The view commands: each opens or brings its window to the front, leaves
@@ -31,6 +31,11 @@ void ViewProfilePlot(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 // The hydraulic summary reads the profiles too; it is summarized afresh on
 // its first showing after a calculation.
 void ViewSummary(Workspace& W, UiServices& Ui, ShellWindows& Windows);
+// Asks for the flow, control depth and reach length, starting from the last
+// answer, and shows that water-surface profile in its window (created or
+// redrawn); a refused profile is shown as a "Calculation Error" box and
+// changes nothing, and Cancel does nothing.
+void ViewWaterSurfaceProfile(Workspace& W, UiServices& Ui, ShellWindows& Windows);
 
 // Computes every flow's profile unless ProfilesComputed is set, with the busy
 // pointer; false, after showing why, when a profile cannot be computed.

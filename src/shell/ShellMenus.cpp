@@ -58,6 +58,7 @@ ShellMenus BuildShellMenus(QMenuBar& Bar) {
     M.ProfTab = NewItem(M.View, "Profile &Table", "ProfTab");
     M.ProfPlot = NewItem(M.View, "&Profile Plot", "ProfPlot");
     M.Summary = NewItem(M.View, "Hydraulic &Summary", "Summary");
+    M.SurfaceProfile = NewItem(M.View, "Water Surface &Profile…", "SurfaceProfile");
     M.View->addSeparator();
     M.PrintPreview = NewItem(M.View, "Print Pre&view…", "PrintPreview");
     M.Export = NewItem(M.View, "&Export…", "Export", QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -42,6 +42,7 @@ struct ShellMenus {
     QAction* ProfTab = nullptr;
     QAction* ProfPlot = nullptr;
     QAction* Summary = nullptr;
+    QAction* SurfaceProfile = nullptr;
     QAction* PrintPreview = nullptr;
     QAction* Export = nullptr;
     QAction* Tile = nullptr;

@@ -109,6 +109,14 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
          {"ShowResult Summary"},
          ResultWindow::Summary,
          &AppState::SummaryOpen},
+        {"water-surface profile",
+         [this](auto& W, auto& U, auto& S) {
+             Ui.AnswerNextWaterSurfaceRequest(ProfileRequest{1, 3.0, std::nullopt});
+             Command::ViewWaterSurfaceProfile(W, U, S);
+         },
+         {"ShowResult SurfaceProfile", "DrawResult SurfaceProfile"},
+         ResultWindow::SurfaceProfile,
+         &AppState::SurfaceOpen},
         {"rating table",
          [](auto& W, auto&, auto& S) { Command::ViewRatingTable(W, S); },
          {"ShowResult RatingTable"},
@@ -125,9 +133,9 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
         }
     }
     // The profiles were computed once, under the busy pointer, which each
-    // showing of the summary takes as well.
+    // showing of the summary and each water-surface profile takes as well.
     EXPECT_EQ(W->App.ProfilesComputed, 1);
-    EXPECT_EQ(Ui.BusyCalls, 2 + 2 * 2);
+    EXPECT_EQ(Ui.BusyCalls, 2 + 2 * 2 + 2 * 2);
     EXPECT_FALSE(Ui.Busy);
 }
 

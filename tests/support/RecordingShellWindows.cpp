@@ -14,6 +14,8 @@ std::string NameOf(ResultWindow Window) {
         return "ProfilePlot";
     case ResultWindow::Summary:
         return "Summary";
+    case ResultWindow::SurfaceProfile:
+        return "SurfaceProfile";
     }
     return "?";
 }

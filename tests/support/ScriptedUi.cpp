@@ -74,6 +74,18 @@ std::optional<PixelSize> ScriptedUi::AskPictureSize(PixelSize Default) {
     return Answer;
 }
 
+std::optional<ProfileRequest>
+ScriptedUi::AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) {
+    WaterSurfaceOffers.push_back(Choices);
+    if (WaterSurfaceAnswers.empty()) {
+        ADD_FAILURE() << "Unscripted water-surface profile dialog";
+        return std::nullopt;
+    }
+    const std::optional<ProfileRequest> Answer = WaterSurfaceAnswers.front();
+    WaterSurfaceAnswers.pop_front();
+    return Answer;
+}
+
 void ScriptedUi::SetClipboardText(const std::string& Text) {
     Clipboard = Text;
     ClipboardHoldsPicture = false;

@@ -31,6 +31,9 @@ class ScriptedUi : public UiServices {
     void AnswerNextPictureSize(std::optional<PixelSize> Size) {
         PictureSizeAnswers.push_back(Size);
     }
+    void AnswerNextWaterSurfaceRequest(std::optional<ProfileRequest> Request) {
+        WaterSurfaceAnswers.push_back(std::move(Request));
+    }
 
     // UiServices.
     MessageAnswer ShowMessage(const std::string& Text, const std::string& Title, MessageIcon Icon,
@@ -46,6 +49,9 @@ class ScriptedUi : public UiServices {
                                                   const std::string& Suggested) override;
     // Answers from its queue; unscripted, OK on the size offered.
     std::optional<PixelSize> AskPictureSize(PixelSize Default) override;
+    // Answers from its queue; an unscripted dialog fails the test.
+    std::optional<ProfileRequest>
+    AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) override;
     void SetClipboardText(const std::string& Text) override;
     std::string ClipboardText() override { return Clipboard; }
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;
@@ -70,6 +76,7 @@ class ScriptedUi : public UiServices {
     };
     std::vector<ExportDialog> ExportDialogs;
     std::vector<PixelSize> PictureSizesOffered;
+    std::vector<WaterSurfaceChoices> WaterSurfaceOffers;
     std::string Clipboard;
     bool ClipboardHoldsPicture = false;
     int PictureWidth = 0, PictureHeight = 0;
@@ -88,6 +95,7 @@ class ScriptedUi : public UiServices {
     std::deque<std::optional<std::string>> FileAnswers;
     std::deque<PrintOutcome> PrintAnswers;
     std::deque<std::optional<PixelSize>> PictureSizeAnswers;
+    std::deque<std::optional<ProfileRequest>> WaterSurfaceAnswers;
 
     std::optional<std::string> NextFileAnswer(const std::string& Title);
 };

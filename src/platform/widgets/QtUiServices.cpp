@@ -6,6 +6,7 @@
 #include "platform/widgets/FileFilters.h"
 #include "platform/widgets/PdfFilePrint.h"
 #include "platform/widgets/PictureSizeDialog.h"
+#include "platform/widgets/WaterSurfaceDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -214,6 +215,15 @@ std::optional<PixelSize> QtUiServices::AskPictureSize(PixelSize Default) {
         return std::nullopt;
     }
     return Dialog.Size();
+}
+
+std::optional<ProfileRequest>
+QtUiServices::AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) {
+    WaterSurfaceDialog Dialog(Choices, Window);
+    if (Dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Dialog.Request();
 }
 
 void QtUiServices::SetClipboardText(const std::string& Text) {

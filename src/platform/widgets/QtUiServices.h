@@ -51,6 +51,8 @@ class QtUiServices : public UiServices {
                                                   const std::string& Filter, int Selected,
                                                   const std::string& Suggested) override;
     std::optional<PixelSize> AskPictureSize(PixelSize Default) override;
+    std::optional<ProfileRequest>
+    AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) override;
     void SetClipboardText(const std::string& Text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(int WidthPx, int HeightPx, const DrawJob& Draw) override;
