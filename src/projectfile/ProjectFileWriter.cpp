@@ -94,12 +94,17 @@ bool WriteProjectFile(std::ostream& Out, const ProjectData& Project) {
     return static_cast<bool>(Out);
 }
 
-bool WriteProjectFile(const std::string& Path, const ProjectData& Project) {
+bool WriteProjectFile(const std::string& Path, const ProjectData& Project, std::string& Error) {
     if (!CanBeReadBack(Project)) {
+        Error = "the project could not be read back";
         return false;
     }
-    std::string Error;
     return WriteFileSafely(Path, ProjectText(Project), Error);
+}
+
+bool WriteProjectFile(const std::string& Path, const ProjectData& Project) {
+    std::string Error;
+    return WriteProjectFile(Path, Project, Error);
 }
 
 } // namespace fluvix

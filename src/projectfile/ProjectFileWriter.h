@@ -17,4 +17,8 @@ bool WriteProjectFile(std::ostream& Out, const ProjectData& Project);
 // file is then left as it was.
 bool WriteProjectFile(const std::string& Path, const ProjectData& Project);
 
+// The same, saying in Error why it failed: the reason of the file system, or
+// that the project could not be read back.
+bool WriteProjectFile(const std::string& Path, const ProjectData& Project, std::string& Error);
+
 } // namespace fluvix

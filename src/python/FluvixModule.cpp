@@ -5,6 +5,7 @@
 #include "python/PySolve.h"
 #include "python/PySurfaceProfile.h"
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -92,6 +93,10 @@ ProjectError (a file that cannot be read or written), CalculationError (an
 entry to correct or a calculation that failed) or SolveError (no solution),
 with the program's messages.)";
     M.attr("__version__") = FLUVIX_VERSION;
+    // NumPy is imported and pybind11's hold on it made here, under the import
+    // lock: made on a first use instead, two threads that meet there wait on
+    // each other for ever (one for the GIL, the other for the half-made hold).
+    static_cast<void>(py::array_t<double>(0));
     BindErrors(M);
     BindProject(M);
     BindResult(M);

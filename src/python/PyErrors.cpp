@@ -1,6 +1,7 @@
 #include "python/PyErrors.h"
 
 #include "model/Messages.h"
+#include "python/PyProject.h"
 
 namespace py = pybind11;
 
@@ -13,12 +14,13 @@ PyObject* CalculationErrorType = nullptr;
 PyObject* SolveErrorType = nullptr;
 
 py::object ProjectError(const std::string& Path, const char* Message, const std::string& Reason) {
-    std::string Text = Path + ": " + Message;
+    std::string Text = std::string(": ") + Message;
     if (!Reason.empty()) {
         Text += ": " + Reason;
     }
-    py::object Error = py::handle(ProjectErrorType)(Text);
-    Error.attr("path") = Path;
+    const py::str Name = PathName(Path);
+    py::object Error = py::handle(ProjectErrorType)(Name + py::str(Text));
+    Error.attr("path") = Name;
     Error.attr("reason") = Reason;
     return Error;
 }

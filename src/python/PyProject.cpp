@@ -7,8 +7,12 @@
 #include "projectfile/ProjectFileWriter.h"
 #include "python/PyErrors.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -95,18 +99,32 @@ py::list Numbers(py::handle Values, const char* What) {
     return Out;
 }
 
+// The numbers of one of the project's lists, read by index with its length
+// taken afresh each time: an item's __float__ may lengthen or shorten this
+// list or another, and nothing is checked or copied until all are read.
+std::vector<double> ListValues(const py::list& List, const char* What) {
+    std::vector<double> Values;
+    for (Py_ssize_t I = 0; I < PyList_GET_SIZE(List.ptr()); ++I) {
+        // Held while it converts, in case it takes itself out of the list.
+        const auto Item = py::reinterpret_borrow<py::object>(PyList_GET_ITEM(List.ptr(), I));
+        Values.push_back(RealValue(Item, What));
+    }
+    return Values;
+}
+
 // Copies Values into Array[1..]; returns the count, which the caller checked.
 template <int Capacity>
-std::int16_t FillArray(Array1<double, Capacity>& Array, const py::list& Values, const char* What) {
+std::int16_t FillArray(Array1<double, Capacity>& Array, const std::vector<double>& Values) {
     int I = 0;
-    for (py::handle Item : Values) {
-        Array[++I] = RealValue(Item, What);
+    for (const double Value : Values) {
+        Array[++I] = Value;
     }
     return static_cast<std::int16_t>(I);
 }
 
-void CheckPair(const py::list& First, const py::list& Second, const char* FirstName,
-               const char* SecondName, std::size_t Capacity, const char* Unit) {
+void CheckPair(const std::vector<double>& First, const std::vector<double>& Second,
+               const char* FirstName, const char* SecondName, std::size_t Capacity,
+               const char* Unit) {
     if (First.size() != Second.size()) {
         throw py::value_error(std::string(FirstName) + " has " + std::to_string(First.size()) +
                               " values and " + SecondName + " " + std::to_string(Second.size()) +
@@ -203,34 +221,63 @@ py::tuple State(const PyProject& P) {
     return S;
 }
 
+// The attributes of a Project's state, in the order State gives them.
+std::vector<const char*> StateFields() {
+    std::vector<const char*> Names{"description", "shape", "rough_type"};
+    for (const NumberField& F : NumberFields) {
+        Names.push_back(F.Name);
+    }
+    for (const char* List : {"station", "elevation", "discharge", "tailwater_elev"}) {
+        Names.push_back(List);
+    }
+    Names.push_back("units");
+    for (const NumberField& F : ShapeFields) {
+        Names.push_back(F.Name);
+    }
+    return Names;
+}
+
+// A pickled Project is made as Project(**fields) makes one, each value set
+// through its attribute's checks. A state without the unit system is of a
+// project pickled before it had one: SI; one without the shape fields, of a
+// project before the single-channel shapes.
 PyProject FromState(const py::tuple& S) {
-    // A state without the unit system is of a project pickled before it had
-    // one: SI; one without the shape fields, of a project before the
-    // single-channel shapes.
+    const std::vector<const char*> Names = StateFields();
     const std::size_t Base = 3 + NumberFieldCount + 4;
-    if (S.size() != Base && S.size() != Base + 1 && S.size() != Base + 1 + ShapeFieldCount) {
+    if (S.size() != Base && S.size() != Base + 1 && S.size() != Names.size()) {
         throw py::value_error("not the state of a fluvix.Project");
     }
-    PyProject P = NewProject();
-    std::size_t I = 0;
-    P.Data.Description = S[I++].cast<std::string>();
-    P.Data.Shape = ShapeOf(S[I++]);
-    P.Data.RoughType = RoughTypeOf(S[I++]);
-    for (const NumberField& F : NumberFields) {
-        P.Data.*F.Field = S[I++].cast<double>();
+    py::object P = py::cast(NewProject());
+    for (std::size_t I = 0; I < S.size(); ++I) {
+        P.attr(Names[I]) = S[I];
     }
-    for (py::list* L : {&P.Station, &P.Elevation, &P.Discharge, &P.TailwaterElev}) {
-        *L = Numbers(S[I++], "a list of the project");
-    }
-    if (I < S.size()) {
-        P.Data.Units = UnitsOf(S[I++]);
-    }
-    if (I < S.size()) {
-        for (const NumberField& F : ShapeFields) {
-            P.Data.*F.Field = S[I++].cast<double>();
+    return CopyOf(P.cast<const PyProject&>());
+}
+
+// The first field, or list item as field[index], that holds NaN or an
+// infinity, which a project file cannot hold; empty when there is none.
+std::string NonFiniteField(const PyProject& P) {
+    for (const std::span<const NumberField> Fields :
+         {std::span<const NumberField>(NumberFields), std::span<const NumberField>(ShapeFields)}) {
+        for (const NumberField& F : Fields) {
+            if (!std::isfinite(P.Data.*F.Field)) {
+                return F.Name;
+            }
         }
     }
-    return P;
+    const std::pair<const char*, const py::list*> Lists[] = {{"station", &P.Station},
+                                                             {"elevation", &P.Elevation},
+                                                             {"discharge", &P.Discharge},
+                                                             {"tailwater_elev", &P.TailwaterElev}};
+    for (const auto& [Name, List] : Lists) {
+        const std::vector<double> Values = ListValues(*List, Name);
+        for (std::size_t I = 0; I < Values.size(); ++I) {
+            if (!std::isfinite(Values[I])) {
+                return std::string(Name) + "[" + std::to_string(I) + "]";
+            }
+        }
+    }
+    return {};
 }
 
 py::list& ListField(PyProject& P, int Which) {
@@ -241,17 +288,21 @@ py::list& ListField(PyProject& P, int Which) {
 } // namespace
 
 ProjectData ToProjectData(const PyProject& P) {
-    CheckPair(P.Station, P.Elevation, "station", "elevation", MaxPoints, "point");
-    CheckPair(P.Discharge, P.TailwaterElev, "discharge", "tailwater_elev", MaxFlows, "flow");
+    const std::vector<double> Station = ListValues(P.Station, "station");
+    const std::vector<double> Elevation = ListValues(P.Elevation, "elevation");
+    const std::vector<double> Discharge = ListValues(P.Discharge, "discharge");
+    const std::vector<double> TailwaterElev = ListValues(P.TailwaterElev, "tailwater_elev");
+    CheckPair(Station, Elevation, "station", "elevation", MaxPoints, "point");
+    CheckPair(Discharge, TailwaterElev, "discharge", "tailwater_elev", MaxFlows, "flow");
     ProjectData Data = P.Data;
     Data.Station = {};
     Data.Elevation = {};
     Data.Discharge = {};
     Data.TailwaterElev = {};
-    Data.PointCount = FillArray(Data.Station, P.Station, "station");
-    FillArray(Data.Elevation, P.Elevation, "elevation");
-    Data.FlowCount = FillArray(Data.Discharge, P.Discharge, "discharge");
-    FillArray(Data.TailwaterElev, P.TailwaterElev, "tailwater_elev");
+    Data.PointCount = FillArray(Data.Station, Station);
+    FillArray(Data.Elevation, Elevation);
+    Data.FlowCount = FillArray(Data.Discharge, Discharge);
+    FillArray(Data.TailwaterElev, TailwaterElev);
     return Data;
 }
 
@@ -270,7 +321,18 @@ PyProject FromProjectData(const ProjectData& Data) {
 }
 
 std::string PathText(py::handle Path) {
-    return py::module_::import("os").attr("fsdecode")(Path).cast<std::string>();
+    // The bytes the file system takes, as open() has them: a str is encoded
+    // as the file system encodes names, so non-UTF-8 names come through.
+    const py::bytes Bytes = py::module_::import("os").attr("fsencode")(Path);
+    std::string Text = Bytes;
+    if (Text.find('\0') != std::string::npos) {
+        throw py::value_error("embedded null byte");
+    }
+    return Text;
+}
+
+py::str PathName(const std::string& Path) {
+    return py::module_::import("os").attr("fsdecode")(py::bytes(Path));
 }
 
 void BindProject(py::module_& M) {
@@ -394,13 +456,20 @@ tailwaters and a roughness height k; n, f and the slopes keep their numbers.)");
             if (Data.Description.find('"') != std::string::npos) {
                 RaiseWriteError(File, "the description holds a double quote");
             }
-            if (!WriteProjectFile(File, Data)) {
-                RaiseWriteError(File, "");
+            if (const std::string Field = NonFiniteField(P); !Field.empty()) {
+                RaiseWriteError(File, Field + " is not a finite number");
+            }
+            if (std::string Error; !WriteProjectFile(File, Data, Error)) {
+                RaiseWriteError(File, Error);
             }
         },
         py::arg("path"),
         R"(Writes the project file at path, replacing a file there only once the new
-one is complete. Raises ProjectError when it cannot be written.)");
+one is complete; a device or FIFO there is written into, never replaced.
+Raises ProjectError when it cannot be written, its reason that of the file
+system ("No space left on device") or the field that holds NaN or an
+infinity ("discharge[1] is not a finite number"), which a project file
+cannot hold.)");
     Class.def("copy", &CopyOf, "A copy with lists of its own.");
     Class.def("__copy__", &CopyOf);
     Class.def("__deepcopy__", [](const PyProject& P, py::handle) { return CopyOf(P); });

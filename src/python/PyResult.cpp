@@ -2,6 +2,7 @@
 
 #include "insight/JsonReport.h"
 #include "python/ProjectRuns.h"
+#include "python/PyErrors.h"
 #include "python/PyProject.h"
 
 #include <pybind11/numpy.h>
@@ -55,30 +56,25 @@ py::tuple State(const PyResult& R) {
         Profiles.append(py::make_tuple(P.Flow, P.Discharge, P.TailwaterElev, P.ProfileType,
                                        P.NormalDepth, P.CriticalDepth, P.Station, P.WSElev));
     }
-    return py::make_tuple(Record.Path, py::cast(FromProjectData(Record.Project)),
+    return py::make_tuple(PathName(Record.Path), py::cast(FromProjectData(Record.Project)),
                           Record.RatingColumns, Profiles, Record.Warnings);
 }
 
+// A pickled Result is its project calculated again, through the checks of
+// calculate: nothing of the state but the path and the project is trusted.
 PyResult FromState(const py::tuple& S) {
-    if (S.size() != 5) {
-        throw py::value_error("not the state of a fluvix.Result");
+    if (S.size() != 5 || !py::isinstance<PyProject>(S[1])) {
+        throw py::type_error("not the state of a fluvix.Result");
     }
+    const ProjectSource Source{false, PathText(S[0]), ToProjectData(S[1].cast<const PyProject&>())};
     PyResult R;
-    ResultRecord& Record = R.Record;
-    Record.Path = S[0].cast<std::string>();
-    Record.Project = ToProjectData(S[1].cast<const PyProject&>());
-    Record.RatingColumns = S[2].cast<std::vector<std::vector<double>>>();
-    if (Record.RatingColumns.size() != RatingColumns.size()) {
-        throw py::value_error("not the state of a fluvix.Result");
+    {
+        py::gil_scoped_release Unlocked;
+        R.Record = CalculateSources({Source}, 1).front();
     }
-    for (py::handle Item : S[3]) {
-        const auto T = Item.cast<py::tuple>();
-        Record.Profiles.push_back({T[0].cast<int>(), T[1].cast<double>(), T[2].cast<double>(),
-                                   T[3].cast<std::string>(), T[4].cast<double>(),
-                                   T[5].cast<double>(), T[6].cast<std::vector<double>>(),
-                                   T[7].cast<std::vector<double>>()});
+    if (!R.Record.Outcome.Ok) {
+        RaiseOutcome(R.Record.Outcome, R.Record.Path);
     }
-    Record.Warnings = S[4].cast<std::vector<std::string>>();
     return R;
 }
 
@@ -133,7 +129,7 @@ to_json()   the report exactly as fluvix-cli calc --json writes it
             "The hydraulic summary (critical depths, derived quantities, the check of each "
             "curve, the jump) as the Summary object of the JSON report.")
         .def_property_readonly(
-            "path", [](const PyResult& R) { return R.Record.Path; },
+            "path", [](const PyResult& R) { return PathName(R.Record.Path); },
             "The project file's path; empty for a project given as a Project.")
         .def_property_readonly(
             "project", [](const PyResult& R) { return FromProjectData(R.Record.Project); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "python/InitialisedCaster.h"
 #include "python/ResultRecord.h"
 
 #include <pybind11/pybind11.h>
@@ -12,6 +13,14 @@ struct PyResult {
     ResultRecord Record;
     pybind11::object Rating, Profiles, Summary;
 };
+
+} // namespace fluvix
+
+template <>
+class pybind11::detail::type_caster<fluvix::PyResult>
+    : public fluvix::InitialisedCaster<fluvix::PyResult> {};
+
+namespace fluvix {
 
 void BindResult(pybind11::module_& Module);
 
