@@ -11,6 +11,7 @@ add_library(fluvix_core STATIC
   src/model/FormReading.cpp
   src/model/ProjectFormFields.cpp
   src/model/GeometryDialogForm.cpp
+  src/model/SingleChannelForm.cpp
   src/model/RoughDataForm.cpp
   src/model/GVFDataForm.cpp
   src/model/UserChannelForm.cpp

@@ -1,5 +1,6 @@
 #include "plots/PlotReadouts.h"
 
+#include "model/ShapeDimensions.h"
 #include "plots/PlotMappings.h"
 #include "plots/ProfilePlot.h"
 #include "plots/RatingPlot.h"
@@ -15,6 +16,12 @@ bool SectionGeometryReady(const ProjectData& Project, const AppState& App) {
         return App.TrapGeometryEntered == 1;
     case ChannelShape::UserDefined:
         return Project.PointCount > 1;
+    case ChannelShape::Circular:
+    case ChannelShape::Box:
+    case ChannelShape::Triangular:
+    case ChannelShape::Parabolic:
+        // Dimensions the closed forms can draw.
+        return !CheckShapeDimensions(Project);
     }
     return false;
 }

@@ -9,7 +9,8 @@
 namespace fluvix {
 
 // Whether the geometry of the current shape has been entered: rectangular
-// and trapezoidal by their flags, user-defined with more than one point.
+// and trapezoidal by their flags, user-defined with more than one point, a
+// single-channel shape with dimensions in range.
 bool SectionGeometryReady(const ProjectData& Project, const AppState& App);
 
 // The project form's "Cross Section Plot" button: XSPlotSource Project and,

@@ -1,5 +1,7 @@
 #include "plots/SectionOutlineBuild.h"
 
+#include "plots/SingleChannelOutline.h"
+
 #include <cmath>
 
 namespace fluvix {
@@ -69,11 +71,16 @@ void BuildSectionOutline(SectionOutline& O, const ProjectData& Project, double T
         BuildRectangular(O, Project, T);
     }
     O.Count = 8;
+    O.RoofCount = 0;
     O.LeftBankSta = O.Station[3];
     O.RightBankSta = O.Station[6];
 }
 
 void SelectSectionOutline(SectionOutline& O, const ProjectData& Project, double TopSeed) {
+    if (IsSingleChannel(Project.Shape)) {
+        BuildSingleChannelOutline(O, Project, TopSeed);
+        return;
+    }
     if (Project.Shape != ChannelShape::UserDefined) {
         BuildSectionOutline(O, Project, TopSeed);
         return;
@@ -83,6 +90,7 @@ void SelectSectionOutline(SectionOutline& O, const ProjectData& Project, double 
     O.Elevation = Project.Elevation;
     O.LeftBankSta = Project.LeftBankSta;
     O.RightBankSta = Project.RightBankSta;
+    O.RoofCount = 0;
 }
 
 } // namespace fluvix

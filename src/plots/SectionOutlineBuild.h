@@ -12,7 +12,8 @@ namespace fluvix {
 void BuildSectionOutline(SectionOutline& O, const ProjectData& Project, double TopSeed);
 
 // O becomes the outline the cross-section plot shows for Project now: a copy of the
-// user-defined points, otherwise BuildSectionOutline from TopSeed.
+// user-defined points, a single-channel shape's own outline, otherwise
+// BuildSectionOutline from TopSeed.
 void SelectSectionOutline(SectionOutline& O, const ProjectData& Project, double TopSeed);
 
 } // namespace fluvix

@@ -25,10 +25,14 @@ ElevRange OutlineRange(const SectionOutline& O) {
         R.Lowest = std::min(R.Lowest, O.Elevation[I]);
         R.Highest = std::max(R.Highest, O.Elevation[I]);
     }
+    for (int I = 1; I <= O.RoofCount; ++I) {
+        R.Highest = std::max(R.Highest, O.RoofElevation[I]);
+    }
     return R;
 }
 
-// The outline in width 4 and the colour in force, every elevation raised by Raise.
+// The outline and a conduit's roof in width 4 and the colour in force, every
+// elevation raised by Raise.
 void DrawOutline(DrawSurface& S, const PlotState& Plot, double Raise) {
     const SectionOutline& O = Plot.Outline;
     S.SetLineWidth(4);
@@ -36,6 +40,36 @@ void DrawOutline(DrawSurface& S, const PlotState& Plot, double Raise) {
         S.Line(SectionStaToX(O, O.Station[I]), ElevToY(Plot, O.Elevation[I] + Raise),
                SectionStaToX(O, O.Station[I + 1]), ElevToY(Plot, O.Elevation[I + 1] + Raise));
     }
+    for (int I = 1; I < O.RoofCount; ++I) {
+        S.Line(SectionStaToX(O, O.RoofStation[I]), ElevToY(Plot, O.RoofElevation[I] + Raise),
+               SectionStaToX(O, O.RoofStation[I + 1]),
+               ElevToY(Plot, O.RoofElevation[I + 1] + Raise));
+    }
+}
+
+// Water above the outline's first point of a conduit meets its roof: the
+// stations where the roof, raised by Raise, comes down to the water W.
+void RoofWaterEdges(PlotState& Plot, double W) {
+    const SectionOutline& O = Plot.Outline;
+    const auto E = [&](int I) { return O.RoofElevation[I] + Plot.SectionRaise; };
+    int Left = 1;
+    while (Left <= O.RoofCount && W > E(Left)) {
+        ++Left;
+    }
+    if (Left > O.RoofCount) {
+        return; // the water stands above the crown: the conduit is full
+    }
+    int Right = O.RoofCount;
+    while (W > E(Right)) {
+        --Right;
+    }
+    // The roof's first and last points are the outline's ends, under water here.
+    Plot.LeftWaterEdge =
+        O.RoofStation[Left - 1] + (W - E(Left - 1)) / (E(Left) - E(Left - 1)) *
+                                      (O.RoofStation[Left] - O.RoofStation[Left - 1]);
+    Plot.RightWaterEdge =
+        O.RoofStation[Right] + (W - E(Right)) / (E(Right + 1) - E(Right)) *
+                                   (O.RoofStation[Right + 1] - O.RoofStation[Right]);
 }
 
 // The rating table gives no water surface above its last discharge.
@@ -134,6 +168,9 @@ bool FindWaterEdges(PlotState& Plot) {
                               ? O.Station[O.Count]
                               : O.Station[Right] + (W - E(Right)) / (E(Right + 1) - E(Right)) *
                                                        (O.Station[Right + 1] - O.Station[Right]);
+    if (Left == 1 && O.RoofCount > 1) {
+        RoofWaterEdges(Plot, W);
+    }
     return true;
 }
 

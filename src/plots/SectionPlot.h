@@ -28,7 +28,8 @@ std::string AboveTableLabel(const PlotState& Plot);
 void DrawSectionWindow(DrawSurface& S, PlotState& Plot, const AppState& App);
 
 // The outermost stations where the water at ReadoutWSElev meets the raised
-// outline (a point exactly at the water is dry); sets LeftWaterEdge and
+// outline (a point exactly at the water is dry), or a conduit's roof where
+// the water stands above the outline's ends; sets LeftWaterEdge and
 // RightWaterEdge. False, with both left as they were, when no point is wet.
 bool FindWaterEdges(PlotState& Plot);
 

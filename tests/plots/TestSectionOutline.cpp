@@ -119,3 +119,57 @@ TEST(SelectSectionOutline, UserDefinedSectionUsesTheProjectPoints) {
 
 } // namespace
 } // namespace fluvix
+
+#include "plots/SectionPlot.h"
+#include "support/SingleChannelProjects.h"
+
+#include <cmath>
+
+namespace fluvix {
+namespace {
+
+// A circle's outline is its lower half with the upper half as the roof; the
+// water line meets the pipe's wall below and above the springline; a box has
+// its roof, an open shape none.
+TEST(SingleChannelOutline, ShowsTheShapeAndMeetsTheWaterAtItsWalls) {
+    ProjectData Pipe = test::SingleChannel(ChannelShape::Circular); // D 1.2, invert 50
+    PlotState Plot;
+    SelectSectionOutline(Plot.Outline, Pipe, 0);
+    const SectionOutline& O = Plot.Outline;
+    ASSERT_GT(O.Count, 2);
+    ASSERT_GT(O.RoofCount, 2);
+    EXPECT_DOUBLE_EQ(O.Station[1], 0);
+    EXPECT_NEAR(O.Station[O.Count], 1.2, 1e-12);
+    EXPECT_NEAR(O.Elevation[(O.Count + 1) / 2], 50, 1e-12);           // the invert
+    EXPECT_NEAR(O.RoofElevation[(O.RoofCount + 1) / 2], 51.2, 1e-12); // the crown
+    EXPECT_EQ(O.LeftBankSta, O.Station[1]);
+    EXPECT_EQ(O.RightBankSta, O.Station[O.Count]);
+    for (double Depth : {0.3, 0.6, 1.0}) {
+        Plot.ReadoutWSElev = 50 + Depth;
+        ASSERT_TRUE(FindWaterEdges(Plot));
+        // The chord of the circle; the outline's chords fall a little inside.
+        const double Half = std::sqrt(Depth * (1.2 - Depth));
+        EXPECT_NEAR(Plot.LeftWaterEdge, 0.6 - Half, 0.01) << Depth;
+        EXPECT_NEAR(Plot.RightWaterEdge, 0.6 + Half, 0.01) << Depth;
+    }
+
+    SelectSectionOutline(Plot.Outline, test::SingleChannel(ChannelShape::Box), 0);
+    EXPECT_EQ(PointsOf(Plot.Outline), (Points{{0, 51.5}, {0, 50}, {2, 50}, {2, 51.5}}));
+    EXPECT_EQ(Plot.Outline.RoofCount, 2);
+
+    // A V ditch 2:1 and 3:1 drawn up to its 1 m maximum depth.
+    SelectSectionOutline(Plot.Outline, test::SingleChannel(ChannelShape::Triangular), 0);
+    EXPECT_EQ(PointsOf(Plot.Outline), (Points{{0, 51}, {2, 50}, {5, 51}}));
+    EXPECT_EQ(Plot.Outline.RoofCount, 0);
+
+    // A user-defined section after a conduit has no roof left over.
+    ProjectData Natural;
+    Natural.Shape = ChannelShape::UserDefined;
+    Natural.PointCount = 2;
+    Natural.Station[2] = 1;
+    SelectSectionOutline(Plot.Outline, Natural, 0);
+    EXPECT_EQ(Plot.Outline.RoofCount, 0);
+}
+
+} // namespace
+} // namespace fluvix

@@ -3,6 +3,7 @@
 #include "platform/widgets/Twips.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -51,6 +52,17 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Name, const QString& Cap
     Button->setObjectName(Name);
     Button->setAccessibleName(QString(Caption).remove('&'));
     return Button;
+}
+
+ButtonRow MakeButtonRow(QWidget* Parent, const QString& ConfirmName, const QString& ConfirmCaption,
+                        const QString& CancelName, const QString& CancelCaption) {
+    ButtonRow Buttons{new QHBoxLayout, MakeButton(Parent, ConfirmName, ConfirmCaption),
+                      MakeButton(Parent, CancelName, CancelCaption)};
+    Buttons.Confirm->setDefault(true);
+    Buttons.Row->addStretch(1);
+    Buttons.Row->addWidget(Buttons.Confirm);
+    Buttons.Row->addWidget(Buttons.Cancel);
+    return Buttons;
 }
 
 void SetTabOrder(const QList<QWidget*>& Widgets) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,15 @@ QLabel* MakeHeading(QWidget* Parent, const QString& Text);
 QLabel* MakeBoxLabel(QWidget* Parent, const QString& Text, QWidget* Box);
 
 QPushButton* MakeButton(QWidget* Parent, const QString& Name, const QString& Caption);
+
+// The confirming button, the default, and the cancelling one at the right of
+// a row of their own.
+struct ButtonRow {
+    QHBoxLayout* Row;
+    QPushButton *Confirm, *Cancel;
+};
+ButtonRow MakeButtonRow(QWidget* Parent, const QString& ConfirmName, const QString& ConfirmCaption,
+                        const QString& CancelName, const QString& CancelCaption);
 
 // Chains the tab order through Widgets in the order given.
 void SetTabOrder(const QList<QWidget*>& Widgets);

@@ -6,7 +6,6 @@
 #include "model/Workspace.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,14 +36,9 @@ GVFData::GVFData(Workspace& W, UiServices& Ui, QWidget* Parent) : QDialog(Parent
         Order << TQ[I] << TB[I];
     }
 
-    auto* BOK = MakeButton(this, "BOK", "&OK");
-    auto* BCancel = MakeButton(this, "BCancel", "C&ancel");
-    BOK->setDefault(true);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(BOK);
-    Buttons->addWidget(BCancel);
-    Grid->addLayout(Buttons, MaxFlows + 1, 0, 1, 3);
+    const ButtonRow Buttons = MakeButtonRow(this, "BOK", "&OK", "BCancel", "C&ancel");
+    QPushButton *BOK = Buttons.Confirm, *BCancel = Buttons.Cancel;
+    Grid->addLayout(Buttons.Row, MaxFlows + 1, 0, 1, 3);
     connect(BOK, &QPushButton::clicked, this, &GVFData::PressOk);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     Order << BOK << BCancel;

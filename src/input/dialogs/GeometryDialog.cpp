@@ -80,14 +80,9 @@ GeometryDialog::GeometryDialog(ChannelShape Shape, Workspace& W, UiServices& Ui,
         Grid->addLayout(Slopes, SlopeRow, 0, 1, 6);
     }
 
-    auto* OK = MakeButton(this, "OK", "OK");
-    auto* Cancel = MakeButton(this, "Cancel", "Cancel");
-    OK->setDefault(true);
-    auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(OK);
-    Buttons->addWidget(Cancel);
-    Grid->addLayout(Buttons, ElevRow + 1, 0, 1, 6);
+    const ButtonRow Buttons = MakeButtonRow(this, "OK", "OK", "Cancel", "Cancel");
+    QPushButton *OK = Buttons.Confirm, *Cancel = Buttons.Cancel;
+    Grid->addLayout(Buttons.Row, ElevRow + 1, 0, 1, 6);
     connect(OK, &QPushButton::clicked, this, &GeometryDialog::PressOk);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -3,6 +3,7 @@
 #include "input/dialogs/GVFData.h"
 #include "input/dialogs/GeometryDialog.h"
 #include "input/dialogs/RoughData.h"
+#include "input/dialogs/SingleChannelDialog.h"
 #include "model/Workspace.h"
 #include "platform/widgets/DialogPlacement.h"
 
@@ -26,6 +27,10 @@ bool OpenGeometryDialog(Workspace& W, UiServices& Ui, QWidget* Parent) {
     }
     if (W.Project.Shape == ChannelShape::Rectangular) {
         RectChannel Dialog(W, Ui, Parent);
+        return RunCentred(Dialog);
+    }
+    if (IsSingleChannel(W.Project.Shape)) {
+        SingleChannelDialog Dialog(W.Project.Shape, W, Ui, Parent);
         return RunCentred(Dialog);
     }
     return false;

@@ -7,8 +7,8 @@ namespace fluvix {
 struct Workspace;
 class UiServices;
 
-// Shows the geometry dialog of the project's shape (rectangular or
-// trapezoidal) modally over Parent. True when OK stored the input; a
+// Shows the geometry dialog of the project's shape (rectangular, trapezoidal
+// or one of the single-channel shapes) modally over Parent. True when OK stored the input; a
 // user-defined shape has its own editor and is not opened here.
 bool OpenGeometryDialog(Workspace& W, UiServices& Ui, QWidget* Parent);
 

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <cmath>
+#include <numbers>
+
 namespace fluvix {
 namespace {
 
@@ -23,9 +26,9 @@ constexpr double DimensionAbove = 12, DimensionBelow = 104, ExtensionGap = 3;
 
 class SketchPainter {
   public:
-    SketchPainter(QWidget& Widget)
-        : Painter(&Widget), XScale(Widget.width() / GridWidth),
-          YScale(Widget.height() / GridHeight), Ink(Widget.palette().color(QPalette::WindowText)) {
+    SketchPainter(QWidget& Widget, double Width, double Height)
+        : Painter(&Widget), XScale(Widget.width() / Width), YScale(Widget.height() / Height),
+          Ink(Widget.palette().color(QPalette::WindowText)) {
         Painter.setRenderHint(QPainter::Antialiasing);
     }
 
@@ -51,6 +54,13 @@ class SketchPainter {
         ArrowHead(At(X2, Y), 1);
     }
 
+    // A thin line from (X1, Y1) to (X2, Y2) with Label beside its middle.
+    void Measure(double X1, double Y1, double X2, double Y2, const QString& Label) {
+        Painter.setPen(QPen(Ink, 0.8 * YScale));
+        Painter.drawLine(At(X1, Y1), At(X2, Y2));
+        Painter.drawText(At((X1 + X2) / 2 + 3, (Y1 + Y2) / 2 - 3), Label);
+    }
+
   private:
     QPainter Painter;
     double XScale, YScale;
@@ -64,16 +74,80 @@ class SketchPainter {
     }
 };
 
+// A single-channel shape is drawn on a 200 x 120 grid, its invert at 100.
+constexpr double ShapeGridWidth = 200, ShapeGridHeight = 120;
+constexpr double Middle = 100, Invert = 100, Top = 20;
+
+// The shape's outline with thin lines for what its dialog asks: the
+// diameter; the width and height; the side slopes' triangles; the top width
+// at its depth.
+void PaintSingleChannel(SketchPainter& Sketch, ChannelShape Shape) {
+    QPainterPath Path;
+    switch (Shape) {
+    case ChannelShape::Circular: {
+        const double R = (Invert - Top) / 2;
+        Path.moveTo(Sketch.At(Middle + R, Top + R));
+        for (int I = 1; I <= 72; ++I) {
+            const double Angle = 2 * std::numbers::pi * I / 72;
+            Path.lineTo(Sketch.At(Middle + R * std::cos(Angle), Top + R + R * std::sin(Angle)));
+        }
+        Sketch.Outline(Path);
+        Sketch.Measure(Middle, Top, Middle, Invert, "D");
+        break;
+    }
+    case ChannelShape::Box:
+        Path.addRect(QRectF(Sketch.At(Middle - 50, Top), Sketch.At(Middle + 50, Invert)));
+        Sketch.Outline(Path);
+        Sketch.Measure(Middle - 50, Invert + 10, Middle + 50, Invert + 10, "B");
+        Sketch.Measure(Middle + 60, Top, Middle + 60, Invert, "H");
+        break;
+    case ChannelShape::Triangular:
+        Path.moveTo(Sketch.At(Middle - 80, Top));
+        Path.lineTo(Sketch.At(Middle, Invert));
+        Path.lineTo(Sketch.At(Middle + 60, Top));
+        Sketch.Outline(Path);
+        Sketch.Measure(Middle - 40, Top + 40, Middle - 40, Invert, "1");
+        Sketch.Measure(Middle - 40, Invert, Middle, Invert, "zL");
+        Sketch.Measure(Middle + 30, Top + 40, Middle + 30, Invert, "1");
+        Sketch.Measure(Middle, Invert, Middle + 30, Invert, "zR");
+        break;
+    case ChannelShape::Parabolic: {
+        // The top width Tr at depth yr stands halfway up: at 1/sqrt(2) of the drawn half width.
+        const double Half = 80, AtHalfDepth = Half / std::sqrt(2.0);
+        Path.moveTo(Sketch.At(Middle - Half, Top));
+        for (int I = -19; I <= 20; ++I) {
+            const double X = Half * I / 20;
+            Path.lineTo(Sketch.At(Middle + X, Invert - (Invert - Top) * (X / Half) * (X / Half)));
+        }
+        Sketch.Outline(Path);
+        const double Level = (Top + Invert) / 2;
+        Sketch.Measure(Middle - AtHalfDepth, Level, Middle + AtHalfDepth, Level, "Tr");
+        Sketch.Measure(Middle + 70, Level, Middle + 70, Invert, "yr");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 SectionSketch::SectionSketch(ChannelShape Shape, QWidget* Parent) : QWidget(Parent), Shape(Shape) {}
 
 QSize SectionSketch::sizeHint() const {
+    if (IsSingleChannel(Shape)) {
+        return {TwipsToPixelsX(this, 3200), TwipsToPixelsY(this, 1900)};
+    }
     return {TwipsToPixelsX(this, 4800), TwipsToPixelsY(this, 1600)};
 }
 
 void SectionSketch::paintEvent(QPaintEvent*) {
-    SketchPainter Sketch(*this);
+    if (IsSingleChannel(Shape)) {
+        SketchPainter Sketch(*this, ShapeGridWidth, ShapeGridHeight);
+        PaintSingleChannel(Sketch, Shape);
+        return;
+    }
+    SketchPainter Sketch(*this, GridWidth, GridHeight);
     const bool Sloping = Shape == ChannelShape::Trapezoidal;
     QPainterPath Outline(Sketch.At(LeftWall, WallTop));
     Outline.lineTo(Sketch.At(LeftWall, LeftFloor));

@@ -132,13 +132,20 @@ void ProjectForm::BuildControls() {
     ShapeFrame->setAccessibleName("Channel Shape");
     SetTwipsGeometry(*ShapeFrame, LeftColumn, 1800, ColumnWidth, 1440);
     Shapes = new QButtonGroup(this);
-    const std::array<const char*, 3> ShapeCaptions = {"Rectan&gular", "&Trapezoidal",
-                                                      "&User Defined"};
-    for (int Option = 0; Option < 3; ++Option) {
+    // Two columns: the compound and user-defined shapes and the circle, then
+    // the box, the triangle and the parabola.
+    const std::array<const char*, ShapeCount> ShapeCaptions = {
+        "Rectan&gular", "&Trapezoidal", "&User Defined", "C&ircular",
+        "&Box",         "Tri&angular",  "&Parabolic"};
+    constexpr int RowsPerColumn = 4;
+    constexpr double OptionWidth = ColumnWidth / 2 - 360;
+    for (int Option = 0; Option < ShapeCount; ++Option) {
         auto* Button = new QRadioButton(QString::fromUtf8(ShapeCaptions[Option]), ShapeFrame);
         Button->setObjectName(QString("ChannelShape_%1").arg(Option));
         Button->setAccessibleName(Spoken(ShapeCaptions[Option]));
-        SetTwipsGeometry(*Button, 360, 360 + Option * 330, ColumnWidth - 600, 300);
+        const int Column = Option / RowsPerColumn, Row = Option % RowsPerColumn;
+        SetTwipsGeometry(*Button, 360 + Column * (ColumnWidth / 2), 330 + Row * 270, OptionWidth,
+                         270);
         Shapes->addButton(Button, Option);
     }
 
@@ -177,9 +184,13 @@ void ProjectForm::BuildControls() {
     SetTwipsGeometry(*Boundaries, RightColumn, 3975, ColumnWidth, ButtonHeight);
 
     // Down the geometry column, then down the calculation column.
-    SetTabOrder({Description, Slope, Shapes->button(0), Shapes->button(1), Shapes->button(2),
-                 Geometry, Properties, SectionPlotButton, MaxDepth, DepthInc, UnitsChoice,
-                 Roughness, Boundaries});
+    QList<QWidget*> Order{Description, Slope};
+    for (int Option = 0; Option < ShapeCount; ++Option) {
+        Order << Shapes->button(Option);
+    }
+    Order << Geometry << Properties << SectionPlotButton << MaxDepth << DepthInc << UnitsChoice
+          << Roughness << Boundaries;
+    SetTabOrder(Order);
 
     connect(Geometry, &QPushButton::clicked, this, &ProjectForm::EditGeometry);
     connect(Roughness, &QPushButton::clicked, this, &ProjectForm::EditRoughness);
@@ -287,8 +298,7 @@ void ProjectForm::FollowGeometry() {
 }
 
 void ProjectForm::EditGeometry() {
-    const int Option = Shapes->checkedId();
-    const bool UserDefined = Option != 0 && Option != 1;
+    const bool UserDefined = Shapes->checkedId() == static_cast<int>(ChannelShape::UserDefined) - 1;
     const ProjectFormWindows::Dialog& Open =
         UserDefined ? Windows.EditUserGeometry : Windows.EditGeometry;
     if (Open(W, Ui, this)) {

@@ -2,6 +2,7 @@
 #include "input/dialogs/GeometryDialog.h"
 #include "input/dialogs/OpenDialogs.h"
 #include "input/dialogs/RoughData.h"
+#include "input/dialogs/SingleChannelDialog.h"
 #include "model/Messages.h"
 #include "model/ResetProject.h"
 #include "model/Workspace.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fluvix {
 namespace {
@@ -125,6 +127,104 @@ TEST_F(Dialogs, RectChannelShowsTheLoadedProject) {
     EXPECT_EQ(Box(Dialog, "TRightRough")->accessibleName(), "Right Overbank 'n'");
     EXPECT_EQ(Dialog.findChild<QPushButton*>("OK")->text(), "OK");
     EXPECT_EQ(Dialog.findChild<QPushButton*>("Cancel")->text(), "Cancel");
+}
+
+// A dialog per single-channel shape: its caption, boxes and labels filled
+// from the example project, and an OK that stores the shape.
+TEST_F(Dialogs, SingleChannelDialogsShowAndStoreTheirShape) {
+    const struct {
+        ChannelShape Shape;
+        const char* Example;
+        const char* Name;
+        const char* Caption;
+        std::vector<BoxText> Boxes, Labels;
+    } Cases[] = {
+        {ChannelShape::Circular,
+         "storm-sewer-pipe.fvx",
+         "CircularChannel",
+         "Edit Circular Channel Geometry",
+         {{"TDiameter", " 1.2"}, {"TInvertElev", " 48.6"}, {"TMainRough", " .013"}},
+         {{"TDiameter", "Diameter (m)"}, {"TInvertElev", "Invert Elev (m)"}}},
+        {ChannelShape::Box,
+         "box-culvert.fvx",
+         "BoxChannel",
+         "Edit Box Channel Geometry",
+         {{"TBoxWidth", " 2"}, {"TBoxHeight", " 1.5"}, {"TInvertElev", " 31.2"}},
+         {{"TBoxWidth", "Width (m)"}, {"TBoxHeight", "Height (m)"}}},
+        {ChannelShape::Triangular,
+         "roadside-ditch.fvx",
+         "TriangularChannel",
+         "Edit Triangular Channel Geometry",
+         {{"TLeftSideSlope", " 2"}, {"TRightSideSlope", " 3"}, {"TMainRough", " .03"}},
+         {{"TLeftSideSlope", "Left Sideslope"}, {"TRightSideSlope", "Right Sideslope"}}},
+        {ChannelShape::Parabolic,
+         "grassed-waterway.fvx",
+         "ParabolicChannel",
+         "Edit Parabolic Channel Geometry",
+         {{"TTopWidth", " 6"}, {"TTopWidthDepth", " 1"}, {"TInvertElev", " 74"}},
+         {{"TTopWidth", "Top Width (m)"}, {"TTopWidthDepth", "Depth at Top Width (m)"}}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Load(C.Example);
+        const std::string Stored = ProjectText();
+        SingleChannelDialog Dialog(C.Shape, W, Ui);
+        EXPECT_EQ(Dialog.objectName(), C.Name);
+        EXPECT_EQ(Dialog.windowTitle(), C.Caption);
+        EXPECT_TRUE(Dialog.isModal());
+        for (const BoxText& Row : C.Boxes) {
+            EXPECT_EQ(Text(Dialog, Row.Box), Row.Text) << Row.Box;
+        }
+        for (const BoxText& Row : C.Labels) {
+            EXPECT_EQ(LabelOf(Dialog, Row.Box), Row.Text) << Row.Box;
+        }
+        EXPECT_EQ(LabelText(Dialog, "LMainRough"), "'n' = ");
+        // OK stores nothing new but the shape, which the loaded project already has.
+        W.Project.Shape = ChannelShape::Rectangular;
+        EXPECT_TRUE(Dialog.PressOk());
+        EXPECT_EQ(W.Project.Shape, C.Shape);
+        EXPECT_EQ(ProjectText(), Stored);
+        EXPECT_TRUE(Ui.Messages.empty());
+        test::WritePicture(Dialog);
+    }
+}
+
+// All or nothing: a bad or out-of-range entry shows its message, keeps the
+// dialog open and stores nothing.
+TEST_F(Dialogs, SingleChannelDialogRefusesWhatTheShapeCannotUse) {
+    const struct {
+        ChannelShape Shape;
+        const char* Example;
+        const char* Box;
+        const char* Typed;
+        const char* Message;
+    } Cases[] = {
+        {ChannelShape::Circular, "storm-sewer-pipe.fvx", "TDiameter", "0",
+         "Entry for Diameter must be greater than zero"},
+        {ChannelShape::Circular, "storm-sewer-pipe.fvx", "TDiameter", "1.2 m",
+         "Entry for Diameter is not a number"},
+        {ChannelShape::Box, "box-culvert.fvx", "TBoxHeight", "-1",
+         "Entry for Height must be greater than zero"},
+        {ChannelShape::Triangular, "roadside-ditch.fvx", "TRightSideSlope", "-2",
+         "Entry for Right Sideslope must not be negative"},
+        {ChannelShape::Parabolic, "grassed-waterway.fvx", "TInvertElev", "",
+         "Entry for Invert Elevation is not a number"},
+        {ChannelShape::Parabolic, "grassed-waterway.fvx", "TMainRough", "n",
+         "Entry for Main Channel Roughness is not a number"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Message);
+        Load(C.Example);
+        Ui.Messages.clear();
+        const std::string Stored = ProjectText();
+        SingleChannelDialog Dialog(C.Shape, W, Ui);
+        Type(Dialog, "TInvertElev", "10");
+        Type(Dialog, C.Box, C.Typed);
+        EXPECT_FALSE(Dialog.PressOk());
+        ExpectInputError(C.Message);
+        EXPECT_EQ(ProjectText(), Stored);
+        EXPECT_EQ(Text(Dialog, C.Box), C.Typed);
+    }
 }
 
 TEST_F(Dialogs, TrapChannelShowsTheLoadedProjectWithItsSlopes) {

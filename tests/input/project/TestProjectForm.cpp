@@ -112,6 +112,10 @@ TEST(ProjectForm, ShowsALoadedProject) {
          "0.10"},
         {"natural-river-reach.fvx", "Ouse tributary at the gauging weir, surveyed section 14", 2,
          "0.001200", "5.00", "0.10"},
+        {"storm-sewer-pipe.fvx", "Storm sewer under Station Road, 1200 mm concrete pipe", 3,
+         "0.002000", "1.10", "0.05"},
+        {"grassed-waterway.fvx", "Grassed waterway down the field margin", 6, "0.004000", "1.20",
+         "0.05"},
     };
     for (const Row& R : Rows) {
         SCOPED_TRACE(R.File);
@@ -123,7 +127,7 @@ TEST(ProjectForm, ShowsALoadedProject) {
         EXPECT_EQ(F.Box("TCSlope")->text().toStdString(), R.Slope);
         EXPECT_EQ(F.Box("TMaxDepth")->text().toStdString(), R.MaxDepth);
         EXPECT_EQ(F.Box("TDepthInc")->text().toStdString(), R.DepthInc);
-        for (int Option = 0; Option < 3; ++Option) {
+        for (int Option = 0; Option < ShapeCount; ++Option) {
             EXPECT_EQ(F.ShapeOption(Option)->isChecked(), Option == R.Option) << Option;
         }
     }
@@ -133,8 +137,10 @@ TEST(ProjectForm, AShapeOptionStoresTheShapeAtOnce) {
     ProjectFormFixture F;
     F.Open();
     const ChannelShape Expected[] = {ChannelShape::Rectangular, ChannelShape::Trapezoidal,
-                                     ChannelShape::UserDefined};
-    for (int Option : {2, 1, 0, 2}) {
+                                     ChannelShape::UserDefined, ChannelShape::Circular,
+                                     ChannelShape::Box,         ChannelShape::Triangular,
+                                     ChannelShape::Parabolic};
+    for (int Option : {2, 1, 0, 2, 3, 4, 5, 6, 0}) {
         F.ShapeOption(Option)->click();
         EXPECT_EQ(F.W.Project.Shape, Expected[Option]) << Option;
         EXPECT_EQ(F.W.Form.ChannelShapeOption, Option);
@@ -144,7 +150,8 @@ TEST(ProjectForm, AShapeOptionStoresTheShapeAtOnce) {
     // with "&GVF Boundary Conditions", so Alt+G moves the focus between them.
     F.Form->show();
     QApplication::setActiveWindow(F.Form.get());
-    for (const auto& [Key, Option] : {std::pair{'t', 1}, std::pair{'u', 2}}) {
+    for (const auto& [Key, Option] : {std::pair{'t', 1}, std::pair{'u', 2}, std::pair{'i', 3},
+                                      std::pair{'b', 4}, std::pair{'a', 5}, std::pair{'p', 6}}) {
         QTest::keyClick(F.Form.get(), Key, Qt::AltModifier);
         EXPECT_TRUE(F.ShapeOption(Option)->isDown()) << Option;
         F.ShapeOption(Option)->setDown(false);
@@ -198,10 +205,12 @@ TEST(ProjectForm, EditGeometryOpensTheDialogOfTheSelectedShape) {
     F.Button("BEditGeometry")->click();
     F.ShapeOption(0)->click();
     F.Button("BEditGeometry")->click();
+    F.ShapeOption(3)->click();
+    F.Button("BEditGeometry")->click();
     F.Button("BRoughOpt")->click();
     F.Button("BBoundaryConditions")->click();
     EXPECT_EQ(F.Opened, (std::vector<std::string>{"Geometry", "UserGeometry", "Geometry",
-                                                  "Roughness", "Boundaries"}));
+                                                  "Geometry", "Roughness", "Boundaries"}));
 }
 
 TEST(ProjectForm, ChannelPropertiesTableBuildsUnderTheBusyPointer) {
@@ -383,6 +392,10 @@ TEST(ProjectForm, ControlsCarryTheirNamesCaptionsAndTabOrder) {
         {"ChannelShape_0", "Rectan&gular", "Rectangular"},
         {"ChannelShape_1", "&Trapezoidal", "Trapezoidal"},
         {"ChannelShape_2", "&User Defined", "User Defined"},
+        {"ChannelShape_3", "C&ircular", "Circular"},
+        {"ChannelShape_4", "&Box", "Box"},
+        {"ChannelShape_5", "Tri&angular", "Triangular"},
+        {"ChannelShape_6", "&Parabolic", "Parabolic"},
         {"BEditGeometry", "&Edit Geometry", "Edit Geometry"},
         {"BChannelProperties", "&Channel Properties Table", "Channel Properties Table"},
         {"BXSPlot", "Cross &Section Plot", "Cross Section Plot"},
