@@ -110,6 +110,7 @@ HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
     if (Calculated.Project.Units != UnitSystem::SI) {
         HydraulicSummary Summary = SummarizeHydraulics(EngineCopy(Calculated));
         ShowSummaryInUnits(Summary, Calculated.Project.Units);
+        Summary.Capacity = CapacityOf(Calculated.Project);
         return Summary;
     }
     Workspace W = Calculated;
@@ -138,6 +139,7 @@ HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
     Summary.RatingChecks = FindRatingChecks(W, Summary.RatingRows);
     Summary.RatingChecks.insert(Summary.RatingChecks.end(), Scan.UniformDischargeFalls.begin(),
                                 Scan.UniformDischargeFalls.end());
+    Summary.Capacity = CapacityOf(W.Project);
     return Summary;
 }
 

@@ -3,6 +3,7 @@
 #include "insight/CriticalRoots.h"
 #include "insight/SectionQuantities.h"
 #include "model/Units.h"
+#include "solve/ChannelCapacity.h"
 
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ struct HydraulicSummary {
     std::vector<FlowSummary> Flows;
     std::vector<RatingRowSummary> RatingRows;
     std::vector<RatingCheck> RatingChecks;
+    // What the section carries bank-full and at its top.
+    ChannelCapacity Capacity;
 };
 
 struct Workspace;

@@ -1,5 +1,6 @@
 #include "insight/SummaryJson.h"
 
+#include "insight/CapacityJson.h"
 #include "insight/HydraulicSummary.h"
 #include "insight/JsonText.h"
 #include "model/NumberText.h"
@@ -187,6 +188,7 @@ std::string SummaryJson(const HydraulicSummary& Summary) {
                        Check.Number("ToDepth", C.ToDepth);
                        Check.Key("Kind") += std::string("\"") + RatingCheckKindName(C.Kind) + '"';
                    });
+        AppendCapacityJson(O.Key("Capacity"), Summary.Capacity);
     }
     return Out;
 }

@@ -1,0 +1,34 @@
+#include "insight/CapacityJson.h"
+
+#include "model/NumberText.h"
+#include "solve/ChannelCapacity.h"
+
+#include <cmath>
+#include <optional>
+
+namespace fluvix {
+namespace {
+
+void AppendMember(std::string& Out, const char* Name, const std::optional<double>& Value) {
+    Out += Out.back() == '{' ? "\"" : ", \"";
+    Out += Name;
+    Out += "\": ";
+    if (Value && std::isfinite(*Value)) {
+        AppendRoundTripText(Out, *Value);
+    } else {
+        Out += "null";
+    }
+}
+
+} // namespace
+
+void AppendCapacityJson(std::string& Out, const ChannelCapacity& Capacity) {
+    Out += '{';
+    AppendMember(Out, "BankfullDepth", Capacity.BankfullDepth);
+    AppendMember(Out, "BankfullDischarge", Capacity.BankfullDischarge);
+    AppendMember(Out, "TopDepth", Capacity.TopDepth);
+    AppendMember(Out, "TopDischarge", Capacity.TopDischarge);
+    Out += '}';
+}
+
+} // namespace fluvix
