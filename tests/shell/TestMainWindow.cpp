@@ -336,7 +336,8 @@ TEST_F(ShellTest, SelfTestShowsItsReportInABox) {
         EXPECT_EQ(Box.Title, "Self-Test");
         EXPECT_EQ(Box.Icon, MessageIcon::Information);
         EXPECT_EQ(Box.Buttons, MessageButtons::Ok);
-        EXPECT_EQ(Box.Text.rfind("Self-test: published textbook cases\n", 0), 0u) << Box.Text;
+        EXPECT_EQ(Box.Text.rfind("Self-test: closed forms and hand calculations\n", 0), 0u)
+            << Box.Text;
         EXPECT_TRUE(Box.Text.ends_with(" cases pass\n")) << Box.Text;
     }
     EXPECT_FALSE(Ui.Busy);
