@@ -130,9 +130,6 @@ std::vector<NegativeVelocity> NegativeVelocityDepths(const Workspace& Calculated
 }
 
 void WarnOfNegativeVelocities(Workspace& W) {
-    if (W.Project.RoughType != RoughnessType::Height) {
-        return;
-    }
     for (const NegativeVelocity& Band : NegativeVelocityDepths(W)) {
         if (!ShownNegative(W.Rating, Band.Part)) {
             continue;
