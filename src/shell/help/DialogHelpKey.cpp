@@ -18,10 +18,18 @@ const char* DialogHelpPage(const QString& DialogName) {
         const char* Dialog;
         const char* Page;
     } Pages[] = {
-        {"RectChannel", "rectangular-geometry.html"}, {"TrapChannel", "trapezoidal-geometry.html"},
-        {"UserChannel", "user-geometry.html"},        {"RoughData", "roughness-options.html"},
-        {"GVFData", "boundary-conditions.html"},      {"XSPlot", "section-plot.html"},
-        {"XSPropTb", "properties-table.html"},        {"About", "main-window.html"},
+        {"RectChannel", "rectangular-geometry.html"},
+        {"TrapChannel", "trapezoidal-geometry.html"},
+        {"UserChannel", "user-geometry.html"},
+        {"RoughData", "roughness-options.html"},
+        {"GVFData", "boundary-conditions.html"},
+        {"XSPlot", "section-plot.html"},
+        {"XSPropTb", "properties-table.html"},
+        {"About", "main-window.html"},
+        {"CircularChannel", "pipes-culverts-ditches.html"},
+        {"BoxChannel", "pipes-culverts-ditches.html"},
+        {"TriangularChannel", "pipes-culverts-ditches.html"},
+        {"ParabolicChannel", "pipes-culverts-ditches.html"},
     };
     for (const auto& Entry : Pages) {
         if (DialogName == QLatin1String(Entry.Dialog)) {

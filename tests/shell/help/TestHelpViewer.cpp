@@ -193,7 +193,10 @@ TEST_F(HelpViewerTest, F1InADialogShowsItsPageInAViewerTheDialogOwns) {
           Case{"TrapChannel", "trapezoidal-geometry.html"},
           Case{"UserChannel", "user-geometry.html"}, Case{"RoughData", "roughness-options.html"},
           Case{"GVFData", "boundary-conditions.html"}, Case{"XSPlot", "section-plot.html"},
-          Case{"XSPropTb", "properties-table.html"}, Case{"SomethingNew", "contents.html"}}) {
+          Case{"XSPropTb", "properties-table.html"},
+          Case{"CircularChannel", "pipes-culverts-ditches.html"},
+          Case{"ParabolicChannel", "pipes-culverts-ditches.html"},
+          Case{"SomethingNew", "contents.html"}}) {
         SCOPED_TRACE(C.Dialog);
         // The viewer of the main window is open already; the dialog gets its own.
         ShowHelpContents(Owner.get());
