@@ -246,6 +246,8 @@ TEST(DepthSolvers, ADepthThatDoesNotCarryTheFlowIsNoAnswer) {
          Channel(ChannelShape::Rectangular, 10, RoughnessType::Manning, 0.03, 0, 10),
          fluvix::SolveNormalDepth},
         {"normal depth, equal bank stations", EqualBanks, fluvix::SolveNormalDepth},
+        // No area below the bank point either: no depth there is critical.
+        {"critical depth, equal bank stations", EqualBanks, fluvix::SolveCriticalDepth},
         // 1e-8 cms stops Newton near 2 mm, far above the root.
         {"normal depth, Newton far from a tiny root",
          [] {
