@@ -28,6 +28,9 @@ add_library(fluvix_core STATIC
   src/gvf/FlowEnergy.cpp
   src/gvf/DirectStep.cpp
   src/gvf/HydraulicJump.cpp
+  src/gvf/DrawnJump.cpp
+  src/gvf/UniformDischargeScan.cpp
+  src/gvf/ProfileAssumptions.cpp
   src/gvf/ProfileDriver.cpp
   src/projectfile/ProjectFileBytes.cpp
   src/projectfile/ProjectTextEncoding.cpp

@@ -4,7 +4,9 @@
 #include "calculation/EngineUnits.h"
 #include "calculation/FiniteResults.h"
 #include "calculation/FormDepthTable.h"
+#include "gvf/ProfileAssumptions.h"
 #include "gvf/ProfileDriver.h"
+#include "gvf/UniformDischargeScan.h"
 #include "hydraulics/DepthTable.h"
 #include "hydraulics/NegativeVelocity.h"
 #include "model/Messages.h"
@@ -32,6 +34,9 @@ CalcOutcome CalculateResults(Workspace& W) {
     RunInSI(W, [](Workspace& Engine) {
         ComputeRating(Engine);
         WarnOfNegativeVelocities(Engine);
+        for (const DepthRun& Run : FallingUniformDischarge(Engine)) {
+            Engine.Warn(UniformDischargeFallsWarning(Engine, Run.FromDepth, Run.ToDepth));
+        }
     });
     if (!RatingFinite(W)) {
         W.App.ResultsMode = 0;
@@ -60,11 +65,15 @@ CalcOutcome EnsureProfiles(Workspace& W) {
         return CalcOutcome::Success();
     }
     const CalcOutcome Computed = RunInSI(W, [](Workspace& Engine) {
+        Engine.Profiles.Assumptions.clear();
         for (int F = 1; F <= Engine.Project.FlowCount; ++F) {
             Engine.FlowIndex = static_cast<std::int16_t>(F);
             const std::string Error = ComputeProfile(Engine);
             if (!Error.empty()) {
                 return CalcOutcome::Failure(CalcFailureKind::Calculation, Error);
+            }
+            for (std::string& Warning : ProfileAssumptions(Engine)) {
+                Engine.Profiles.Assumptions.push_back(std::move(Warning));
             }
             StoreProfile(Engine);
         }

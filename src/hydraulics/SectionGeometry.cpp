@@ -126,4 +126,21 @@ bool ComputeSectionProps(Workspace& W, double& Depth) {
     return true;
 }
 
+bool EvaluateSection(Workspace& W, double Y) {
+    double Copy = Y;
+    if (!ComputeSectionProps(W, Copy)) {
+        return false;
+    }
+    const SectionProps& Props = W.Props;
+    const double Values[] = {Props.MainArea,  Props.MainPerim,  Props.MainTop,
+                             Props.LeftArea,  Props.LeftPerim,  Props.LeftTop,
+                             Props.RightArea, Props.RightPerim, Props.RightTop};
+    for (const double V : Values) {
+        if (!std::isfinite(V)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace fluvix

@@ -12,4 +12,8 @@ struct Workspace;
 // when a wetted polygon exceeds its capacity (the geometry is still computed).
 bool ComputeSectionProps(Workspace& W, double& Depth);
 
+// Computes W.Props at depth Y (on a copy of it); false when the section cannot
+// be evaluated there or gives a number that is not finite.
+bool EvaluateSection(Workspace& W, double Y);
+
 } // namespace fluvix

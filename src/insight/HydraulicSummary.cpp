@@ -1,11 +1,13 @@
 #include "insight/HydraulicSummary.h"
 
 #include "calculation/EngineUnits.h"
+#include "gvf/ProfileAssumptions.h"
 #include "gvf/ProfileDriver.h"
+#include "gvf/UniformDischargeScan.h"
 #include "hydraulics/ConduitDepths.h"
 #include "hydraulics/Resistance.h"
+#include "insight/EnergyMinima.h"
 #include "insight/JumpSummary.h"
-#include "insight/MillimetreScan.h"
 #include "insight/RatingSummary.h"
 #include "insight/ReferenceCurve.h"
 #include "insight/SummaryUnits.h"
@@ -75,7 +77,8 @@ CurveCheck CheckCurve(Workspace& W, const FlowSummary& Flow) {
     return Check;
 }
 
-FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots) {
+FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots,
+                          std::vector<std::string>& Warnings) {
     W.FlowIndex = static_cast<std::int16_t>(F);
     FlowSummary Flow;
     Flow.Flow = F;
@@ -100,6 +103,12 @@ FlowSummary SummarizeFlow(Workspace& W, int F, std::vector<CriticalRoot> Roots) 
                         Flow.ProfileType == "S1 - Jump - S2";
     if (Profiled && Curved) {
         Flow.Curve = CheckCurve(W, Flow);
+    }
+    if (Profiled) {
+        Flow.CurveFoldsBack = CurveFoldsBack(W);
+        for (std::string& Warning : ProfileAssumptions(W)) {
+            Warnings.push_back(std::move(Warning));
+        }
     }
     return Flow;
 }
@@ -130,15 +139,17 @@ HydraulicSummary SummarizeHydraulics(const Workspace& Calculated) {
     for (int F = 1; F <= Flows; ++F) {
         Discharges.push_back(W.Project.Discharge[F]);
     }
-    MillimetreScan Scan = ScanMillimetres(W, Discharges);
+    std::vector<std::vector<EnergyMinimum>> Minima = FindEnergyMinima(W, Discharges);
     for (int F = 1; F <= Flows; ++F) {
-        Summary.Flows.push_back(SummarizeFlow(W, F, std::move(Roots[F - 1])));
-        Summary.Flows.back().EnergyMinima = std::move(Scan.EnergyMinima[F - 1]);
+        Summary.Flows.push_back(SummarizeFlow(W, F, std::move(Roots[F - 1]), Summary.Warnings));
+        Summary.Flows.back().EnergyMinima = std::move(Minima[F - 1]);
     }
     Summary.RatingRows = SummarizeRatingRows(W);
     Summary.RatingChecks = FindRatingChecks(W, Summary.RatingRows);
-    Summary.RatingChecks.insert(Summary.RatingChecks.end(), Scan.UniformDischargeFalls.begin(),
-                                Scan.UniformDischargeFalls.end());
+    for (const DepthRun& Run : FallingUniformDischarge(W)) {
+        Summary.RatingChecks.push_back(
+            {Run.FromDepth, Run.ToDepth, RatingCheckKind::UniformDischargeFalls});
+    }
     Summary.Capacity = CapacityOf(W.Project);
     return Summary;
 }

@@ -58,6 +58,8 @@ struct FlowSummary {
     // The root nearest to the solver's critical depth, 0-based.
     std::optional<int> CriticalDepthUsed;
     std::vector<EnergyMinimum> EnergyMinima;
+    // The direct step of the profile's curve ran downstream somewhere.
+    bool CurveFoldsBack = false;
     double CriticalSlope = 0;
     std::optional<CurveCheck> Curve;
     std::optional<JumpCheck> Jump;
@@ -83,6 +85,8 @@ const char* RatingCheckKindName(RatingCheckKind Kind);
 struct HydraulicSummary {
     // The units of every value, the project's.
     UnitSystem Units = UnitSystem::SI;
+    // What each flow's profile assumed without a word, as the calculation warns of it.
+    std::vector<std::string> Warnings;
     std::vector<FlowSummary> Flows;
     std::vector<RatingRowSummary> RatingRows;
     std::vector<RatingCheck> RatingChecks;

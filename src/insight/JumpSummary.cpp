@@ -1,6 +1,6 @@
 #include "insight/JumpSummary.h"
 
-#include "gvf/DirectStep.h"
+#include "gvf/DrawnJump.h"
 #include "gvf/FlowEnergy.h"
 #include "gvf/HydraulicJump.h"
 #include "insight/SequentDepth.h"
@@ -9,47 +9,15 @@
 namespace fluvix {
 namespace {
 
-std::optional<double> SpecificEnergyAt(Workspace& W, double Y) {
-    SectionQuantities Q;
-    if (!QuantitiesAtDepth(W, Y, Q)) {
-        return std::nullopt;
-    }
-    return Q.SpecificEnergy;
-}
-
-// Where the program put the jump: its upstream end at JumpSta at normal depth,
-// its downstream end JumpLength below, drawn to the profile point just before
-// JumpSta. When no station of the S1 curve held it, the profile stands the
-// jump at the tailwater, and so does this; the tailwater is then the depth
-// whose momentum the test weighed.
-void ProgramJumpGeometry(Workspace& W, JumpCheck& Jump, double Yn) {
-    const double Yt = W.Work.TailwaterDepth;
-    double Upstream = W.Step.JumpSta, Length = W.Step.JumpLength;
-    double TestDepth = Yt, DrawnSta = 0, DrawnDepth = Yt;
-    if (Upstream < 0) {
-        Length = 6 * (Yt - Yn);
-        Upstream = Length;
-    } else {
-        TestDepth = StepDepthAt(W, Upstream);
-        const double D = Upstream - Length;
-        if (D > 0) {
-            DrawnSta = D;
-            DrawnDepth = StepDepthAt(W, D);
-        } else {
-            DrawnDepth = Yn + (Yt - Yn) / Length * Upstream;
-        }
-    }
-    Jump.UpstreamSta = Upstream;
-    Jump.DownstreamSta = Upstream - Length;
-    Jump.DownstreamDepth = DrawnDepth;
-    Jump.TestDepth = TestDepth;
-    Jump.Length = Length;
-    const auto Before = SpecificEnergyAt(W, Yn);
-    const auto After = SpecificEnergyAt(W, DrawnDepth);
-    if (Before && After) {
-        // The bed drops between the jump's two drawn ends.
-        Jump.EnergyLoss = *Before + W.Project.ChannelSlope * (Upstream - DrawnSta) - *After;
-    }
+// Where the program put the jump, as its profile draws it.
+void ProgramJumpGeometry(Workspace& W, JumpCheck& Jump) {
+    const DrawnJump Drawn = JumpAsDrawn(W);
+    Jump.UpstreamSta = Drawn.ToeSta;
+    Jump.DownstreamSta = Drawn.ToeSta - Drawn.Length;
+    Jump.DownstreamDepth = Drawn.EndDepth;
+    Jump.TestDepth = Drawn.TestDepth;
+    Jump.Length = Drawn.Length;
+    Jump.EnergyLoss = JumpEnergyLoss(W, Drawn);
 }
 
 } // namespace
@@ -76,7 +44,7 @@ JumpCheck SummarizeJump(Workspace& W, const FlowSummary& Flow) {
     Jump.TailwaterDepth = W.Project.TailwaterElev[Flow.Flow] - DatumElev(W.Project);
     Jump.ProgramJump = Flow.ProfileType == "S1 - Jump - S2";
     if (Jump.ProgramJump) {
-        ProgramJumpGeometry(W, Jump, Yn);
+        ProgramJumpGeometry(W, Jump);
     }
     Jump.UpstreamDepth = Yn;
     Jump.FroudeUpstream = Flow.AtNormalDepth.Froude;

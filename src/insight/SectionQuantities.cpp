@@ -106,23 +106,6 @@ double SpecificEnergyOfProps(const Workspace& W, double Y, double Q) {
     return WetArea(W) > 0 ? Y + VelocityHeadOf(W, Q) : Y;
 }
 
-bool EvaluateSection(Workspace& W, double Y) {
-    double Copy = Y;
-    if (!ComputeSectionProps(W, Copy)) {
-        return false;
-    }
-    const SectionProps& Props = W.Props;
-    const double Values[] = {Props.MainArea,  Props.MainPerim,  Props.MainTop,
-                             Props.LeftArea,  Props.LeftPerim,  Props.LeftTop,
-                             Props.RightArea, Props.RightPerim, Props.RightTop};
-    for (const double V : Values) {
-        if (!std::isfinite(V)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool QuantitiesAtDepth(Workspace& W, double Y, SectionQuantities& Out) {
     if (!EvaluateSection(W, Y)) {
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hydraulics/SectionGeometry.h" // EvaluateSection
+
 namespace fluvix {
 
 struct Workspace;
@@ -34,9 +36,5 @@ bool QuantitiesAtDepth(Workspace& W, double Y, SectionQuantities& Out);
 // is positive (the main channel always).
 double WetArea(const Workspace& W);
 double WetTop(const Workspace& W);
-
-// Computes W.Props at depth Y (on a copy of it); false when the section cannot
-// be evaluated there or gives a number that is not finite.
-bool EvaluateSection(Workspace& W, double Y);
 
 } // namespace fluvix

@@ -179,6 +179,39 @@ inline constexpr const char* SupercriticalAtCrown =
 inline constexpr const char* TailwaterAboveCrown =
     " is above the crown of the conduit at elevation ";
 
+// What a calculation assumed without a word. Each flow's warning begins
+// "Flow N: "; the depths follow in the project's length unit.
+inline constexpr const char* TailwaterBelowCriticalStart = "the tailwater depth ";
+inline constexpr const char* TailwaterBelowCriticalMiddle = " lies below critical depth ";
+inline constexpr const char* TailwaterBelowCriticalEnd =
+    "; the profile starts at critical depth instead.";
+inline constexpr const char* NormalAboveTableStart = "the normal depth ";
+inline constexpr const char* TailwaterAboveTableStart = "the tailwater depth ";
+inline constexpr const char* AboveTableMiddle = " lies above the depth table's last row, ";
+inline constexpr const char* AboveTableEnd =
+    "; the section plot and the rating table do not show it.";
+inline constexpr const char* AboveEndPointStart = "the water, ";
+inline constexpr const char* AboveEndPointMiddle = " deep, rises above the ";
+inline constexpr const char* AboveFirstPoint = "first ground point";
+inline constexpr const char* AboveLastPoint = "last ground point";
+inline constexpr const char* AboveBothPoints = "first and the last ground point";
+inline constexpr const char* AboveEndPointEnd = "; vertical walls above the end points hold it.";
+inline constexpr const char* NormalAboveSectionStart = "the normal depth ";
+inline constexpr const char* NormalAboveSectionMiddle = " lies above the section's highest point, ";
+inline constexpr const char* NormalAboveSectionEnd = " above its lowest.";
+inline constexpr const char* CurveFoldsStart = "the stations of the ";
+inline constexpr const char* CurveFoldsEnd =
+    " curve do not increase everywhere: the direct step ran downstream, so the curve folds "
+    "back.";
+inline constexpr const char* JumpGainsStart = "the jump as drawn gains ";
+inline constexpr const char* JumpGainsMiddle = " of energy, from normal depth to ";
+inline constexpr const char* JumpGainsEnd = " where it ends.";
+inline constexpr const char* UniformFallsStart = "The uniform discharge falls from ";
+inline constexpr const char* UniformFallsMiddle = " to ";
+inline constexpr const char* UniformFallsEnd =
+    " as the depth rises: the rating curve loops back there, between or within the rows of "
+    "the rating table.";
+
 // Flow splits: the first line, a line feed and a carriage return, then the
 // second line followed by the water-surface elevation.
 inline constexpr const char* FlowSplitWarningStart =

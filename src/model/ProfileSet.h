@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fluvix {
 
@@ -15,6 +16,8 @@ struct ProfileSet {
     Array1<double, MaxFlows> NormalDepth, CriticalDepth;
     Array1<std::int16_t, MaxFlows> ProfilePoints;
     Array2<double, MaxProfilePoints, MaxFlows> ProfileSta, ProfileWSElev;
+    // What the computed profiles assumed without a word, one warning each.
+    std::vector<std::string> Assumptions;
 };
 
 } // namespace fluvix

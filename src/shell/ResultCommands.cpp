@@ -151,8 +151,12 @@ bool EnsureProfiles(Workspace& W, UiServices& Ui) {
     Ui.SetBusy(false);
     if (!Outcome.Ok) {
         ShowFailure(Ui, Outcome);
+        return false;
     }
-    return Outcome.Ok;
+    for (const std::string& Warning : W.Profiles.Assumptions) {
+        W.Warn(Warning);
+    }
+    return true;
 }
 
 void ArrangeResultWindows(const Workspace& W, ShellWindows& Windows) {

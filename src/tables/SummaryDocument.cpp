@@ -1,6 +1,7 @@
 #include "tables/SummaryDocument.h"
 
 #include "insight/HydraulicSummary.h"
+#include "model/Messages.h"
 #include "tables/SummaryFormats.h"
 
 #include <algorithm>
@@ -181,8 +182,8 @@ std::string RatingWarning(const RatingCheck& C) {
     case RatingCheckKind::UniformDischargeFalls:
         break;
     }
-    return "The uniform discharge falls" + Span +
-           "the rating curve loops back there, between or within the rows of the rating table.";
+    return Msg::UniformFallsStart + MetresText(C.FromDepth) + " m" + Msg::UniformFallsMiddle +
+           MetresText(C.ToDepth) + " m" + Msg::UniformFallsEnd;
 }
 
 // The profile's critical depth, where the Froude number of the whole section
@@ -203,10 +204,31 @@ std::optional<std::string> AlphaWarning(const FlowSummary& F) {
            " m, leaves out α; the specific energy with α is least at " + Minima + ".";
 }
 
+// A flow whose curve folds back: the critical depth by minimum specific energy
+// beside the one the profile used.
+std::optional<std::string> FoldWarning(const FlowSummary& F) {
+    if (!F.CurveFoldsBack) {
+        return std::nullopt;
+    }
+    std::string Minima;
+    for (const EnergyMinimum& M : F.EnergyMinima) {
+        Minima += (Minima.empty() ? "" : ", ") + MetresText(M.Depth) + " m";
+    }
+    return "Flow " + std::to_string(F.Flow) + ": critical depth " + MetresText(F.CriticalDepth) +
+           " m as the profile used it, " + (Minima.empty() ? "none" : Minima) +
+           " by minimum specific energy.";
+}
+
 } // namespace
 
 SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary) {
     SummaryDocument Doc;
+    Doc.Warnings = Summary.Warnings;
+    for (const FlowSummary& F : Summary.Flows) {
+        if (auto Warning = FoldWarning(F)) {
+            Doc.Warnings.push_back(std::move(*Warning));
+        }
+    }
     for (const RatingCheck& C : Summary.RatingChecks) {
         Doc.Warnings.push_back(RatingWarning(C));
     }

@@ -111,7 +111,8 @@ TEST(CalcOutcome, TellsWhatKindOfFailureStoppedTheCommand) {
 // The concrete trapezoid with k = 2 m: its rows at 0.1 m show negative
 // velocities, said once the rating is computed, in the project's units. With
 // its own k = 3 mm, 12 R < k only below a quarter of a millimetre, where no
-// row shows it, and nothing is said.
+// row shows it, and nothing is said. Where the velocities are negative the
+// uniform discharge falls as the depth rises, which the millimetre scan says too.
 TEST(CalculateResults, WarnsWhereTheRatingShowsNegativeVelocities) {
     struct Case {
         fluvix::UnitSystem Units;
@@ -120,9 +121,13 @@ TEST(CalculateResults, WarnsWhereTheRatingShowsNegativeVelocities) {
     };
     const std::string Start =
         std::string(fluvix::Msg::NegativeVelocityStart) + "main channel below a depth of ";
+    const auto Falls = [](const std::string& From, const std::string& To) {
+        return std::string(fluvix::Msg::UniformFallsStart) + From +
+               fluvix::Msg::UniformFallsMiddle + To + fluvix::Msg::UniformFallsEnd;
+    };
     const Case Cases[] = {
-        {fluvix::UnitSystem::SI, 2, {Start + "0.1798 m"}},
-        {fluvix::UnitSystem::US, 2, {Start + "0.5898 ft"}},
+        {fluvix::UnitSystem::SI, 2, {Start + "0.1798 m", Falls("0.001 m", "0.092 m")}},
+        {fluvix::UnitSystem::US, 2, {Start + "0.5898 ft", Falls("0.003 ft", "0.302 ft")}},
         {fluvix::UnitSystem::SI, 0.003, {}},
     };
     for (const Case& C : Cases) {

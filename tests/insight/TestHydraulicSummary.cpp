@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,6 @@ TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
     const ProjectData P = test::SlotWithShelf();
     const Workspace W = Calculated(P);
     const HydraulicSummary S = SummarizeHydraulics(W);
-    EXPECT_TRUE(W.Warnings.Texts().empty());
     ASSERT_EQ(S.RatingChecks.size(), 3u);
     const RatingCheckKind Kinds[] = {RatingCheckKind::DischargeFalls,
                                      RatingCheckKind::ConveyanceFalls};
@@ -210,6 +210,14 @@ TEST(HydraulicSummary, RatingThatLoopsBackIsFound) {
     EXPECT_EQ(Falls.Kind, RatingCheckKind::UniformDischargeFalls);
     ExpectClose(2.0, Falls.FromDepth, "from");
     ExpectClose(End / 1000.0, Falls.ToDepth, "to");
+    // The calculation warns of it once, not at every millimetre.
+    char To[16];
+    std::snprintf(To, sizeof To, "%.3f", End / 1000.0);
+    EXPECT_EQ(W.Warnings.Texts(),
+              std::vector<std::string>{"The uniform discharge falls from 2.000 m to " +
+                                       std::string(To) +
+                                       " m as the depth rises: the rating curve loops back there, "
+                                       "between or within the rows of the rating table."});
 }
 
 // Twelve V troughs 2 m deep side by side: below the ridges every section

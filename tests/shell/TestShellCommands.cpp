@@ -139,6 +139,23 @@ TEST_F(ShellCommands, EachViewShowsItsWindowAndThePlotsRedrawOnEveryUse) {
     EXPECT_FALSE(Ui.Busy);
 }
 
+// The example's third flow starts at critical depth, among other things:
+// computing the profiles says so once, in the warnings of that action.
+TEST_F(ShellCommands, ComputingTheProfilesWarnsOfWhatTheyAssumed) {
+    Calculate();
+    W->Warnings.Clear();
+    Command::ViewProfileTable(*W, Ui, Windows);
+    ASSERT_FALSE(W->Profiles.Assumptions.empty());
+    EXPECT_EQ(W->Warnings.Texts(), W->Profiles.Assumptions);
+    EXPECT_EQ(W->Profiles.Assumptions[0].rfind("Flow 3: the tailwater depth 1.300 m lies below "
+                                               "critical depth 2.323 m",
+                                               0),
+              0u);
+    W->Warnings.Clear();
+    Command::ViewProfilePlot(*W, Ui, Windows);
+    EXPECT_TRUE(W->Warnings.Texts().empty());
+}
+
 TEST_F(ShellCommands, BackToInputAndTheResizeVisitTheOpenResultWindowsInTheirOrders) {
     Calculate();
     Command::ViewProfilePlot(*W, Ui, Windows);

@@ -91,8 +91,8 @@ TEST(SummaryDocument, WarnsOfLoopingRatingsAndACriticalDepthWithoutAlpha) {
         "water spreads over the bank.",
         "The conveyance falls from 2.300 m to 2.400 m: the wetted perimeter grows faster than "
         "the area where the water spreads over the bank.",
-        "The uniform discharge falls from 0.001 m to 0.004 m: the rating curve loops back "
-        "there, between or within the rows of the rating table.",
+        "The uniform discharge falls from 0.001 m to 0.004 m as the depth rises: the rating "
+        "curve loops back there, between or within the rows of the rating table.",
         "Flow 1: the critical depth of the profile, 1.538 m, leaves out α; the specific energy "
         "with α is least at 1.556 m.",
     };
@@ -101,6 +101,22 @@ TEST(SummaryDocument, WarnsOfLoopingRatingsAndACriticalDepthWithoutAlpha) {
     HydraulicSummary Sound = TwoFlows();
     Sound.RatingChecks.clear();
     EXPECT_TRUE(BuildSummaryDocument(Sound).Warnings.empty()) << "no minima, no warning";
+}
+
+// What the profiles assumed comes first; a curve that folds back has the
+// critical depth by minimum specific energy beside the one the profile used.
+TEST(SummaryDocument, WarnsOfTheProfilesAssumptionsAndAFoldedCurve) {
+    HydraulicSummary S = TwoFlows();
+    S.RatingChecks.clear();
+    S.Warnings = {"Flow 1: the stations of the M1 curve do not increase everywhere."};
+    S.Flows[0].CurveFoldsBack = true;
+    S.Flows[0].EnergyMinima = {{1.54, 2.1}};
+    const std::vector<std::string> Expected = {
+        "Flow 1: the stations of the M1 curve do not increase everywhere.",
+        "Flow 1: critical depth 1.538 m as the profile used it, 1.540 m by minimum specific "
+        "energy.",
+    };
+    EXPECT_EQ(BuildSummaryDocument(S).Warnings, Expected);
 }
 
 TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {

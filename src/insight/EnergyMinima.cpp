@@ -1,6 +1,6 @@
-#include "insight/MillimetreScan.h"
+#include "insight/EnergyMinima.h"
 
-#include "insight/CriticalRoots.h"
+#include "gvf/UniformDischargeScan.h"
 #include "insight/SectionQuantities.h"
 #include "model/Workspace.h"
 
@@ -58,61 +58,32 @@ struct EnergyTrail {
 
 } // namespace
 
-long MillimetreScanIndex(double MaxDepth) {
-    const double Top = 1000 * MaxDepth;
-    if (!(Top < static_cast<double>(MaxRootScanIndex))) {
-        return MaxRootScanIndex;
-    }
-    return Top < 1 ? 1 : static_cast<long>(std::ceil(Top));
-}
-
-MillimetreScan ScanMillimetres(Workspace& W, const std::vector<double>& Discharges) {
-    MillimetreScan Scan;
-    Scan.EnergyMinima.resize(Discharges.size());
+std::vector<std::vector<EnergyMinimum>> FindEnergyMinima(Workspace& W,
+                                                         const std::vector<double>& Discharges) {
+    std::vector<std::vector<EnergyMinimum>> Minima(Discharges.size());
     std::vector<EnergyTrail> Trails(Discharges.size());
     std::vector<double> Energies(Discharges.size());
-    const double RootSlope = std::sqrt(W.Project.ChannelSlope);
     const long Last = MillimetreScanIndex(W.Project.MaxDepth);
-    double LastQ = 0;
-    long Scanned = 0;
-    long RunStart = 0; // 0 while the uniform discharge is not falling
-    for (bool Lost = false; !Lost && Scanned < Last;) {
-        const long K = Scanned + 1;
+    bool Lost = false;
+    for (long K = 1; K <= Last && !Lost && EvaluateSection(W, Depth(K)); ++K) {
         const double Y = Depth(K);
-        if (!EvaluateSection(W, Y)) {
-            break;
-        }
-        const double UniformQ = QuantitiesOfProps(W, Y, 0).Conveyance * RootSlope;
         for (std::size_t I = 0; I < Discharges.size(); ++I) {
             Energies[I] = SpecificEnergyOfProps(W, Y, Discharges[I]);
         }
-        Scanned = K;
-        if (K > 1 && UniformQ < LastQ) {
-            RunStart = RunStart == 0 ? K - 1 : RunStart;
-        } else if (RunStart != 0) {
-            Scan.UniformDischargeFalls.push_back(
-                {Depth(RunStart), Depth(K - 1), RatingCheckKind::UniformDischargeFalls});
-            RunStart = 0;
-        }
-        LastQ = UniformQ;
         for (std::size_t I = 0; I < Discharges.size() && !Lost; ++I) {
             EnergyTrail& T = Trails[I];
             if (K > 2 && T.Last < T.Before && T.Last < Energies[I]) {
                 const auto Minimum = RefineMinimum(W, Depth(K - 2), Y, Discharges[I]);
                 Lost = !Minimum;
                 if (Minimum) {
-                    Scan.EnergyMinima[I].push_back(*Minimum);
+                    Minima[I].push_back(*Minimum);
                 }
             }
             T.Before = T.Last;
             T.Last = Energies[I];
         }
     }
-    if (RunStart != 0) {
-        Scan.UniformDischargeFalls.push_back(
-            {Depth(RunStart), Depth(Scanned), RatingCheckKind::UniformDischargeFalls});
-    }
-    return Scan;
+    return Minima;
 }
 
 } // namespace fluvix
