@@ -34,6 +34,10 @@ std::optional<double> DepthAbove(std::optional<double> Elevation, double Datum) 
 
 std::optional<double> BankElevation(Workspace& W) {
     const ProjectData& Project = W.Project;
+    // One main channel has no banks; the overbank fields it keeps are another shape's.
+    if (IsSingleChannel(Project.Shape)) {
+        return std::nullopt;
+    }
     if (Project.Shape != ChannelShape::UserDefined) {
         return Lower(Project.LeftWidth > 0, Project.LeftElev, Project.RightWidth > 0,
                      Project.RightElev);

@@ -10,7 +10,8 @@ struct ProjectData;
 // bank (the lower overbank floor of a rectangular or trapezoidal section, the
 // lower bank-station elevation of a user-defined one) and, for a user-defined
 // section, at its lower end point, above which the end points stand as walls.
-// A depth is empty where the section has no such level above its datum.
+// A depth is empty where the section has no such level above its datum, and
+// always for the single-channel shapes, which have no banks.
 struct ChannelCapacity {
     std::optional<double> BankfullDepth, BankfullDischarge;
     std::optional<double> TopDepth, TopDischarge;

@@ -4,6 +4,7 @@
 #include "solve/SolveUniformFlow.h"
 #include "support/ComputedProject.h"
 #include "support/MiniJson.h"
+#include "support/SingleChannelProjects.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,17 @@ TEST(CapacitySummary, TheSummaryCarriesTheCapacityThatSolveGivesBankfull) {
             EXPECT_EQ(Solved.Answer->Value(), *Expected.BankfullDischarge);
         }
     }
+}
+
+// A pipe has no banks, whatever overbank fields an earlier shape left.
+TEST(CapacitySummary, ASingleChannelShapeHasNoBankfullLevel) {
+    ProjectData Pipe = test::SingleChannel(ChannelShape::Circular);
+    Pipe.LeftWidth = 5;
+    Pipe.LeftElev = 50.5;
+    const ChannelCapacity Capacity = CapacityOf(Pipe);
+    EXPECT_FALSE(Capacity.BankfullDepth);
+    EXPECT_FALSE(Capacity.BankfullDischarge);
+    EXPECT_FALSE(Capacity.TopDepth);
 }
 
 } // namespace
