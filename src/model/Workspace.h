@@ -47,8 +47,9 @@ struct Workspace {
     // a copy collects its own warnings, not those of the original.
     WarningLog Warnings;
     WarningSink* Sink = nullptr;
-    // The units a warning names its values in: the project's, also when the
-    // engine computes a US project on an SI copy.
+    // The units a warning names its SI values in. The engine's SI copy of a
+    // US project sets US, so its warnings speak in feet; elsewhere the values
+    // are named as they are.
     UnitSystem WarningUnits = UnitSystem::SI;
 
     void Warn(const std::string& Text) { (Sink != nullptr ? *Sink : Warnings).Warn(Text); }

@@ -1,5 +1,6 @@
 #include "calculation/Calculation.h"
 
+#include "calculation/FormDepthTable.h"
 #include "insight/HydraulicSummary.h"
 #include "model/ProjectFormFields.h"
 #include "model/ProjectUnits.h"
@@ -111,6 +112,39 @@ TEST(EngineUnits, TheDepthTableIsDecidedInFeet) {
     EXPECT_EQ(W->Project.MaxDepth, 10);
     EXPECT_EQ(W->Project.DepthInc, 0.3);
     EXPECT_EQ(W->Form.TMaxDepth, "10.00");
+}
+
+// A warning of the engine's SI copy names its water level in the project's
+// feet: twelve teeth between 10 and 11 ft split the water of every row up to
+// 11 ft, which in metres would read about 3.
+TEST(EngineUnits, WarningsNameTheirLevelsInTheProjectsUnits) {
+    Workspace W;
+    fluvix::ProjectData& P = W.Project;
+    P.Units = UnitSystem::US;
+    P.Shape = fluvix::ChannelShape::UserDefined;
+    const auto Add = [&P](double Station, double Elevation) {
+        ++P.PointCount;
+        P.Station[P.PointCount] = Station;
+        P.Elevation[P.PointCount] = Elevation;
+    };
+    Add(0, 12);
+    for (int Tooth = 0; Tooth < 12; ++Tooth) {
+        Add(1 + 2 * Tooth, 10);
+        Add(2 + 2 * Tooth, 11);
+    }
+    Add(26, 12);
+    P.RightBankSta = 26;
+    P.LeftRough = P.MainRough = P.RightRough = 0.03;
+    W.Form.TMaxDepth = "1.5";
+    W.Form.TDepthInc = "0.5";
+    fluvix::BuildDepthTableFromForm(W);
+    ASSERT_EQ(W.Rating.DepthTableError, 0);
+    ASSERT_FALSE(W.Warnings.Texts().empty());
+    for (const std::string& Text : W.Warnings.Texts()) {
+        const double Level = std::stod(Text.substr(Text.rfind(' ') + 1));
+        EXPECT_GE(Level, 10) << Text;
+        EXPECT_LE(Level, 11) << Text;
+    }
 }
 
 } // namespace
