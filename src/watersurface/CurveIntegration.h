@@ -54,7 +54,6 @@ class CurveIntegration {
     double Length() const { return Panels_.empty() ? 0 : Panels_.back().ToSta; }
     // The depth at station X, 0 <= X <= Length().
     double DepthAt(double X);
-    long Evaluations() const { return Evaluations_; }
 
   private:
     SectionEnergy Evaluate(double Depth);
