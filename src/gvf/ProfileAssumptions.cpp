@@ -11,6 +11,10 @@
 namespace fluvix {
 namespace {
 
+// A level typed at a limit is not above it: an elevation less its datum
+// carries a rounding of some 1e-15 m.
+constexpr double LevelTolerance = 1e-9;
+
 // "1.234 m": a depth or length in the project's unit, three decimals.
 std::string Metres(const Workspace& W, double Value) {
     return FormatFixed(FromSI(Quantity::Length, Value, W.WarningUnits), 3) + " " +
@@ -40,8 +44,8 @@ void UserSectionAssumptions(const Workspace& W, const std::string& Flow,
     const double Lowest = LowestElevation(Project);
     const double Deepest = DeepestWater(W.Work);
     const double Surface = Deepest + Lowest;
-    const bool First = Surface > Project.Elevation[1];
-    const bool Last = Surface > Project.Elevation[Project.PointCount];
+    const bool First = Surface > Project.Elevation[1] + LevelTolerance;
+    const bool Last = Surface > Project.Elevation[Project.PointCount] + LevelTolerance;
     if (First || Last) {
         const char* Which = First && Last ? Msg::AboveBothPoints
                             : First       ? Msg::AboveFirstPoint
@@ -51,7 +55,7 @@ void UserSectionAssumptions(const Workspace& W, const std::string& Flow,
     }
     const double Highest =
         *std::max_element(&Project.Elevation[1], &Project.Elevation[1] + Project.PointCount);
-    if (W.Work.Yn + Lowest > Highest) {
+    if (W.Work.Yn + Lowest > Highest + LevelTolerance) {
         Out.push_back(Flow + Msg::NormalAboveSectionStart + Metres(W, W.Work.Yn) +
                       Msg::NormalAboveSectionMiddle + Metres(W, Highest - Lowest) +
                       Msg::NormalAboveSectionEnd);
@@ -90,7 +94,7 @@ std::vector<std::string> ProfileAssumptions(Workspace& W) {
         if (Work.Yn > LastRow) {
             Out.push_back(Flow + Msg::NormalAboveTableStart + Metres(W, Work.Yn) + Row);
         }
-        if (Tailwater > LastRow) {
+        if (Tailwater > LastRow + LevelTolerance) {
             Out.push_back(Flow + Msg::TailwaterAboveTableStart + Metres(W, Tailwater) + Row);
         }
     }

@@ -101,6 +101,13 @@ TEST(ProfileAssumptions, EachIsSaidOnAProjectMadeForIt) {
                   W.Profiles.Assumptions.end());
     }
     {
+        SCOPED_TRACE("a tailwater typed at the table's top");
+        ProjectData P = MildRectangle(0, 1.1);
+        P.Discharge[1] = 5;
+        P.MainElev = 48.6, P.TailwaterElev[1] = 49.7; // less the datum, 1.1 and a rounding
+        EXPECT_TRUE(Calculated(P).Profiles.Assumptions.empty());
+    }
+    {
         SCOPED_TRACE("a sound project");
         Workspace W;
         test::ReadFixtureProject("trap_height_no_overbanks", W.Project);
@@ -130,6 +137,14 @@ TEST(ProfileAssumptions, AJumpThatGainsEnergyAsDrawn) {
     EXPECT_NE(Said[0].find(" of energy, from normal depth to 3.000 m where it ends."),
               std::string::npos)
         << Said[0];
+}
+
+// The batch tool's report carries them with the calculation's own warnings.
+TEST(ProfileAssumptions, AreAmongTheBatchCalculationsWarnings) {
+    const Workspace W = Calculated(MildRectangle(0.3, 3));
+    ASSERT_EQ(W.Profiles.Assumptions.size(), 1u);
+    const std::vector<std::string>& Texts = W.Warnings.Texts();
+    EXPECT_NE(std::find(Texts.begin(), Texts.end(), W.Profiles.Assumptions[0]), Texts.end());
 }
 
 } // namespace
