@@ -12,10 +12,12 @@
 #include "insight/HydraulicSummary.h"
 #include "insight/SectionQuantities.h"
 #include "model/Workspace.h"
+#include "watersurface/WaterSurfaceProfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -141,6 +143,25 @@ void CombSectionEvaluations(benchmark::State& State) {
     State.counters["evaluations"] = static_cast<double>(fluvix::MaxRootScanIndex);
 }
 BENCHMARK(CombSectionEvaluations)->Unit(benchmark::kMillisecond);
+
+// The water-surface profile tool on the 160-point gorge: the S1 curve of
+// flow 1 from its tailwater, 26 m deep, and an S3 curve from 0.3 m below a
+// gate, each to the limit of the direct step at 51 stations.
+void WaterSurfaceProfile(benchmark::State& State, std::optional<double> Control) {
+    const auto W = fluvix::CalculatedProject(FLUVIX_BENCH_PROJECT, "bench", std::cerr);
+    if (!W) {
+        State.SkipWithError("calculation failed");
+        return;
+    }
+    for (auto _ : State) {
+        const fluvix::ProfileOutcome Out =
+            fluvix::ComputeWaterSurfaceProfile(W->Project, {1, Control, {}});
+        benchmark::DoNotOptimize(Out.Profile.Length);
+    }
+}
+BENCHMARK_CAPTURE(WaterSurfaceProfile, S1FromTailwater, std::nullopt)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WaterSurfaceProfile, S3FromGate, 0.3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
