@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace fluvix::Command {
@@ -69,6 +70,18 @@ void ReportFailure(UiServices& Ui) {
 }
 
 // What the batch tool's rating, profiles or summary --csv writes.
+// Asks for the picture's size in pixels, offering the window's picture as the
+// screen shows it.
+std::optional<PixelSize> AskPictureSize(UiServices& Ui, ShellWindows& Windows,
+                                        ResultWindow Window) {
+    const PictureSize Shown = Windows.ResultPictureSize(Window);
+    const double Ratio = Windows.ScreenPixelRatio();
+    const auto Side = [Ratio](int Pixels) {
+        return std::clamp(static_cast<int>(std::lround(Pixels * Ratio)), 1, MaxPictureSide);
+    };
+    return Ui.AskPictureSize({Side(Shown.Width), Side(Shown.Height)});
+}
+
 std::string TableCsv(const Workspace& W, ResultWindow Window) {
     switch (Window) {
     case ResultWindow::RatingTable:
@@ -106,12 +119,7 @@ void ExportPlot(Workspace& W, UiServices& Ui, ShellWindows& Windows, ResultWindo
     if (!Target) {
         return;
     }
-    const PictureSize Shown = Windows.ResultPictureSize(Window);
-    const double Ratio = Windows.ScreenPixelRatio();
-    const auto Side = [Ratio](int Pixels) {
-        return std::clamp(static_cast<int>(std::lround(Pixels * Ratio)), 1, MaxPictureSide);
-    };
-    const auto Size = Ui.AskPictureSize({Side(Shown.Width), Side(Shown.Height)});
+    const auto Size = AskPictureSize(Ui, Windows, Window);
     if (!Size) {
         return;
     }
@@ -151,12 +159,7 @@ void ExportWaterSurface(Workspace& W, UiServices& Ui, ShellWindows& Windows) {
         Remember(Ui, Target->Path);
         return;
     }
-    const PictureSize Shown = Windows.ResultPictureSize(ResultWindow::SurfaceProfile);
-    const double Ratio = Windows.ScreenPixelRatio();
-    const auto Side = [Ratio](int Pixels) {
-        return std::clamp(static_cast<int>(std::lround(Pixels * Ratio)), 1, MaxPictureSide);
-    };
-    const auto Size = Ui.AskPictureSize({Side(Shown.Width), Side(Shown.Height)});
+    const auto Size = AskPictureSize(Ui, Windows, ResultWindow::SurfaceProfile);
     if (!Size) {
         return;
     }
