@@ -280,6 +280,10 @@ inline constexpr const char* ProfileControlNotPositive = "The control depth must
 inline constexpr const char* ProfileControlAtCrown =
     "The control depth must be below the crown of the conduit at ";
 inline constexpr const char* ProfileLengthNotPositive = "The reach length must be above 0";
+// What the profile dialog says of a box that holds text other than a number above 0.
+inline constexpr const char* ProfileControlNotANumber =
+    "The control depth must be a number above 0";
+inline constexpr const char* ProfileLengthNotANumber = "The reach length must be a number above 0";
 inline constexpr const char* ProfileNeedsSlope =
     "A water-surface profile needs a channel slope above 0";
 inline constexpr const char* ProfileNeedsDischarge =

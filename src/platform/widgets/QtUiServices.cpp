@@ -219,7 +219,7 @@ std::optional<PixelSize> QtUiServices::AskPictureSize(PixelSize Default) {
 
 std::optional<ProfileRequest>
 QtUiServices::AskWaterSurfaceRequest(const WaterSurfaceChoices& Choices) {
-    WaterSurfaceDialog Dialog(Choices, Window);
+    WaterSurfaceDialog Dialog(Choices, *this, Window);
     if (Dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -1,11 +1,11 @@
 #include "platform/widgets/WaterSurfaceDialog.h"
 
+#include "model/Messages.h"
 #include "model/NumberText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace fluvix {
@@ -33,8 +33,9 @@ bool ReadBox(const QLineEdit& Box, std::optional<double>& Value) {
 
 } // namespace
 
-WaterSurfaceDialog::WaterSurfaceDialog(const WaterSurfaceChoices& Choices, QWidget* Parent)
-    : QDialog(Parent), Choices(Choices) {
+WaterSurfaceDialog::WaterSurfaceDialog(const WaterSurfaceChoices& Choices, UiServices& Ui,
+                                       QWidget* Parent)
+    : QDialog(Parent), Choices(Choices), Ui(Ui) {
     setObjectName("WaterSurfaceProfile");
     setWindowTitle("Water Surface Profile");
     Flow = new QComboBox(this);
@@ -46,10 +47,6 @@ WaterSurfaceDialog::WaterSurfaceDialog(const WaterSurfaceChoices& Choices, QWidg
     Control = NumberBox("ControlDepth", Choices.Start.ControlDepth, this);
     Length = NumberBox("ReachLength", Choices.Start.Length, this);
     Length->setPlaceholderText("the whole curve");
-    Problem = new QLabel(this);
-    Problem->setObjectName("Problem");
-    Problem->setStyleSheet("color: #a00000;");
-    Problem->hide();
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -59,7 +56,6 @@ WaterSurfaceDialog::WaterSurfaceDialog(const WaterSurfaceChoices& Choices, QWidg
     Form->addRow("&Flow:", Flow);
     Form->addRow("&Control depth" + Unit, Control);
     Form->addRow("&Reach length" + Unit, Length);
-    Form->addRow(Problem);
     Form->addRow(Buttons);
     ShowTailwater();
 }
@@ -82,12 +78,11 @@ ProfileRequest WaterSurfaceDialog::Request() const {
 
 void WaterSurfaceDialog::accept() {
     std::optional<double> Value;
-    const char* Wrong = !ReadBox(*Control, Value)  ? "The control depth must be a number above 0"
-                        : !ReadBox(*Length, Value) ? "The reach length must be a number above 0"
+    const char* Wrong = !ReadBox(*Control, Value)  ? Msg::ProfileControlNotANumber
+                        : !ReadBox(*Length, Value) ? Msg::ProfileLengthNotANumber
                                                    : nullptr;
     if (Wrong != nullptr) {
-        Problem->setText(Wrong);
-        Problem->show();
+        Ui.ShowMessage(Wrong, Msg::InputErrorTitle, MessageIcon::Stop, MessageButtons::Ok);
         return;
     }
     QDialog::accept();

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace fluvix {
@@ -13,11 +12,12 @@ namespace fluvix {
 // "Water Surface Profile": the flow (a list of flows 1..FlowCount), the
 // control depth (empty: the flow's tailwater depth, which the box shows
 // greyed) and the reach length (empty: the whole curve), in the project's
-// units, with OK and Cancel. OK with a box that holds no number, or a number
-// at or below 0, says so beside the boxes and stays open.
+// units, with OK and Cancel. OK with a box that holds text other than a
+// number above 0 shows the "Input Error" box through Ui and stays open.
 class WaterSurfaceDialog : public QDialog {
   public:
-    WaterSurfaceDialog(const WaterSurfaceChoices& Choices, QWidget* Parent = nullptr);
+    WaterSurfaceDialog(const WaterSurfaceChoices& Choices, UiServices& Ui,
+                       QWidget* Parent = nullptr);
 
     ProfileRequest Request() const;
     void accept() override;
@@ -26,10 +26,10 @@ class WaterSurfaceDialog : public QDialog {
     void ShowTailwater();
 
     WaterSurfaceChoices Choices;
+    UiServices& Ui;
     QComboBox* Flow = nullptr;
     QLineEdit* Control = nullptr;
     QLineEdit* Length = nullptr;
-    QLabel* Problem = nullptr;
 };
 
 } // namespace fluvix
