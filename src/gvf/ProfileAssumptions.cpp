@@ -16,7 +16,7 @@ namespace {
 constexpr double LevelTolerance = 1e-9;
 
 // "1.234 m": a depth or length in the project's unit, three decimals.
-std::string Metres(const Workspace& W, double Value) {
+std::string LengthText(const Workspace& W, double Value) {
     return FormatFixed(FromSI(Quantity::Length, Value, W.WarningUnits), 3) + " " +
            UnitLabel(Quantity::Length, W.WarningUnits);
 }
@@ -50,14 +50,14 @@ void UserSectionAssumptions(const Workspace& W, const std::string& Flow,
         const char* Which = First && Last ? Msg::AboveBothPoints
                             : First       ? Msg::AboveFirstPoint
                                           : Msg::AboveLastPoint;
-        Out.push_back(Flow + Msg::AboveEndPointStart + Metres(W, Deepest) +
+        Out.push_back(Flow + Msg::AboveEndPointStart + LengthText(W, Deepest) +
                       Msg::AboveEndPointMiddle + Which + Msg::AboveEndPointEnd);
     }
     const double Highest =
         *std::max_element(&Project.Elevation[1], &Project.Elevation[1] + Project.PointCount);
     if (W.Work.Yn + Lowest > Highest + LevelTolerance) {
-        Out.push_back(Flow + Msg::NormalAboveSectionStart + Metres(W, W.Work.Yn) +
-                      Msg::NormalAboveSectionMiddle + Metres(W, Highest - Lowest) +
+        Out.push_back(Flow + Msg::NormalAboveSectionStart + LengthText(W, W.Work.Yn) +
+                      Msg::NormalAboveSectionMiddle + LengthText(W, Highest - Lowest) +
                       Msg::NormalAboveSectionEnd);
     }
 }
@@ -84,18 +84,18 @@ std::vector<std::string> ProfileAssumptions(Workspace& W) {
     const double Tailwater = W.Project.TailwaterElev[W.FlowIndex] - Work.DatumElev;
     const bool Flowing = W.Project.Discharge[W.FlowIndex] > 0;
     if (Flowing && Work.Yn >= Work.Yc && Tailwater < Work.Yc) {
-        Out.push_back(Flow + Msg::TailwaterBelowCriticalStart + Metres(W, Tailwater) +
-                      Msg::TailwaterBelowCriticalMiddle + Metres(W, Work.Yc) +
+        Out.push_back(Flow + Msg::TailwaterBelowCriticalStart + LengthText(W, Tailwater) +
+                      Msg::TailwaterBelowCriticalMiddle + LengthText(W, Work.Yc) +
                       Msg::TailwaterBelowCriticalEnd);
     }
     if (W.Rating.RowCount >= 1) {
         const double LastRow = W.Rating.Rows[W.Rating.RowCount].Depth;
-        const std::string Row = Msg::AboveTableMiddle + Metres(W, LastRow) + Msg::AboveTableEnd;
+        const std::string Row = Msg::AboveTableMiddle + LengthText(W, LastRow) + Msg::AboveTableEnd;
         if (Work.Yn > LastRow) {
-            Out.push_back(Flow + Msg::NormalAboveTableStart + Metres(W, Work.Yn) + Row);
+            Out.push_back(Flow + Msg::NormalAboveTableStart + LengthText(W, Work.Yn) + Row);
         }
         if (Tailwater > LastRow + LevelTolerance) {
-            Out.push_back(Flow + Msg::TailwaterAboveTableStart + Metres(W, Tailwater) + Row);
+            Out.push_back(Flow + Msg::TailwaterAboveTableStart + LengthText(W, Tailwater) + Row);
         }
     }
     UserSectionAssumptions(W, Flow, Out);
@@ -106,16 +106,16 @@ std::vector<std::string> ProfileAssumptions(Workspace& W) {
         const DrawnJump Jump = JumpAsDrawn(W);
         const double Loss = JumpEnergyLoss(W, Jump);
         if (Loss < 0) {
-            Out.push_back(Flow + Msg::JumpGainsStart + Metres(W, -Loss) + Msg::JumpGainsMiddle +
-                          Metres(W, Jump.EndDepth) + Msg::JumpGainsEnd);
+            Out.push_back(Flow + Msg::JumpGainsStart + LengthText(W, -Loss) + Msg::JumpGainsMiddle +
+                          LengthText(W, Jump.EndDepth) + Msg::JumpGainsEnd);
         }
     }
     return Out;
 }
 
 std::string UniformDischargeFallsWarning(const Workspace& W, double FromDepth, double ToDepth) {
-    return Msg::UniformFallsStart + Metres(W, FromDepth) + Msg::UniformFallsMiddle +
-           Metres(W, ToDepth) + Msg::UniformFallsEnd;
+    return Msg::UniformFallsStart + LengthText(W, FromDepth) + Msg::UniformFallsMiddle +
+           LengthText(W, ToDepth) + Msg::UniformFallsEnd;
 }
 
 } // namespace fluvix

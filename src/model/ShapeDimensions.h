@@ -15,7 +15,7 @@ struct ShapeDimension {
     const char* Name;    // "Diameter": the field's name in JSON and Python
     const char* BoxName; // "TDiameter": the dialog's box
     double ProjectData::*Field;
-    bool Length;            // metres; otherwise a side slope, horizontal per vertical
+    bool Length;            // a length (m or ft); otherwise a side slope, horizontal per vertical
     const char* NotANumber; // the dialog's message for a box that holds no number
     const char* OutOfRange; // "must be greater than zero", or for a slope "must not be negative"
     const char* FileName;   // "the diameter", as a read error of the project file names it

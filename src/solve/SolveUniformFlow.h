@@ -11,7 +11,7 @@ namespace fluvix {
 
 // What the chosen depth is given as.
 enum class SolveTarget {
-    Depth,     // metres above the datum
+    Depth,     // a depth above the datum
     Elevation, // a water-surface elevation
     Bankfull,  // the bank-full depth of the section
 };

@@ -37,7 +37,8 @@ struct CurvePanel {
 class CurveIntegration {
   public:
     // Integrates from Y0 at station 0 to YEnd; Upstream chooses the sign (a
-    // curve computed upstream has Δx = ΔE / (mean Sf − S0)). Check Usable().
+    // curve computed upstream has Δx = ΔE / (mean Sf − S0)). Check Fold() and
+    // Unsettled() before reading the length.
     CurveIntegration(Workspace& W, double Y0, double YEnd, bool Upstream);
 
     // Where the curve's distances stop advancing one way, if they do: the
@@ -50,7 +51,6 @@ class CurveIntegration {
     // True when the panels did not reach their accuracy within the budget of
     // section evaluations.
     bool Unsettled() const { return Unsettled_; }
-    bool Usable() const { return !Fold_ && !Unsettled_; }
     double Length() const { return Panels_.empty() ? 0 : Panels_.back().ToSta; }
     // The depth at station X, 0 <= X <= Length().
     double DepthAt(double X);

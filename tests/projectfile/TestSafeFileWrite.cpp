@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,11 +51,6 @@ class SafeFileWrite : public ::testing::Test {
 
     fs::path Folder;
 };
-
-std::string Contents(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(In), {}};
-}
 
 // A device node as /dev has it; false where this process may not make one.
 bool MakeDevice(const std::string& Path, unsigned Major, unsigned Minor) {
