@@ -13,7 +13,9 @@
 #include <memory>
 
 namespace fluvix {
+namespace {
 
+// The request that solve's options make.
 SolveRequest SolveRequestOf(const CliArgs& Args) {
     SolveRequest Request;
     Request.For = Args.For.value_or(SolveFor::Discharge);
@@ -29,6 +31,8 @@ SolveRequest SolveRequestOf(const CliArgs& Args) {
     Request.Discharge = Args.Discharge;
     return Request;
 }
+
+} // namespace
 
 int RunSolveCommand(const CliArgs& Args, std::ostream& Out, std::ostream& Err) {
     const auto W = std::make_unique<Workspace>();

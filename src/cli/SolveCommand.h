@@ -5,10 +5,6 @@
 namespace fluvix {
 
 struct CliArgs;
-struct SolveRequest;
-
-// The request that solve's options make.
-SolveRequest SolveRequestOf(const CliArgs& Args);
 
 // `fluvix-cli solve`: reads the project, solves uniform flow for the unknown
 // and writes the answer to Out as text or JSON; with -o also the solved

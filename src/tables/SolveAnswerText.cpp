@@ -23,12 +23,13 @@ std::string RoughnessValues(const ProjectData& Project) {
            Number(Project.MainRough) + ", right overbank " + Number(Project.RightRough) + ")";
 }
 
-} // namespace
-
+// The unit of the unknown's value, with a leading blank ("" for none).
 std::string SolveValueUnit(const SolveAnswer& Answer) {
     const auto Kind = SolveForQuantity(Answer.For, Answer.Project.RoughType);
     return Kind ? std::string(" ") + UnitLabel(*Kind, Answer.Project.Units) : std::string();
 }
+
+} // namespace
 
 std::string SolveAnswerText(const SolveAnswer& Answer) {
     const std::string Unit = SolveValueUnit(Answer);

@@ -12,7 +12,4 @@ struct SolveAnswer;
 // depth and any warning. Numbers to 6 significant digits.
 std::string SolveAnswerText(const SolveAnswer& Answer);
 
-// The unit of the unknown's value, with a leading blank ("" for none).
-std::string SolveValueUnit(const SolveAnswer& Answer);
-
 } // namespace fluvix
