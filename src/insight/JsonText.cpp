@@ -1,5 +1,8 @@
 #include "insight/JsonText.h"
 
+#include "model/NumberText.h"
+
+#include <cmath>
 #include <cstdio>
 
 namespace fluvix {
@@ -34,6 +37,14 @@ void AppendJsonString(std::string& Out, const std::string& Text) {
         }
     }
     Out += '"';
+}
+
+void AppendJsonNumber(std::string& Out, double Value) {
+    if (std::isfinite(Value)) {
+        AppendRoundTripText(Out, Value);
+    } else {
+        Out += "null";
+    }
 }
 
 } // namespace fluvix

@@ -1,21 +1,10 @@
 #include "insight/SolveJson.h"
 
 #include "insight/JsonText.h"
-#include "model/NumberText.h"
 #include "solve/SolveUniformFlow.h"
-
-#include <cmath>
 
 namespace fluvix {
 namespace {
-
-void AppendNumber(std::string& Out, double Value) {
-    if (std::isfinite(Value)) {
-        AppendRoundTripText(Out, Value);
-    } else {
-        Out += "null";
-    }
-}
 
 void Key(std::string& Out, const char* Name) {
     Out += Out.size() == 1 ? "\"" : ", \"";
@@ -25,7 +14,7 @@ void Key(std::string& Out, const char* Name) {
 
 void Number(std::string& Out, const char* Name, double Value) {
     Key(Out, Name);
-    AppendNumber(Out, Value);
+    AppendJsonNumber(Out, Value);
 }
 
 } // namespace
@@ -46,12 +35,12 @@ std::string SolveJson(const SolveAnswer& Answer) {
     Out += '[';
     for (std::size_t I = 0; I < Answer.Solutions.size(); ++I) {
         Out += I == 0 ? "" : ", ";
-        AppendNumber(Out, Answer.Solutions[I]);
+        AppendJsonNumber(Out, Answer.Solutions[I]);
     }
     Out += ']';
     Key(Out, "NormalDepth");
     if (Answer.NormalDepth) {
-        AppendNumber(Out, *Answer.NormalDepth);
+        AppendJsonNumber(Out, *Answer.NormalDepth);
     } else {
         Out += "null";
     }

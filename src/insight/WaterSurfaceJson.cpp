@@ -1,10 +1,8 @@
 #include "insight/WaterSurfaceJson.h"
 
 #include "insight/JsonText.h"
-#include "model/NumberText.h"
 #include "watersurface/WaterSurfaceProfile.h"
 
-#include <cmath>
 #include <utility>
 
 namespace fluvix {
@@ -20,11 +18,7 @@ void AppendMembers(std::string& Out, std::initializer_list<NamedNumber> Members)
         Out += '"';
         Out += Name;
         Out += "\": ";
-        if (std::isfinite(Value)) {
-            AppendRoundTripText(Out, Value);
-        } else {
-            Out += "null";
-        }
+        AppendJsonNumber(Out, Value);
     }
 }
 
