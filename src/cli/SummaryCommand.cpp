@@ -21,7 +21,7 @@ int RunSummaryCommand(const std::string& Path, const CliArgs& Args, std::ostream
     const HydraulicSummary Summary = SummarizeHydraulics(*W);
     std::string Text;
     if (Args.Json) {
-        Text = SummaryJson(Summary) + '\n';
+        Text = StandaloneSummaryJson(Summary) + '\n';
     } else if (Args.Csv) {
         Text = SummaryCsv(Summary);
     } else {

@@ -4,6 +4,7 @@
 #include "insight/HydraulicSummary.h"
 #include "insight/JsonText.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 
 #include <cmath>
 
@@ -172,25 +173,41 @@ void AppendList(std::string& Out, const std::vector<Item>& Items, Writer Write) 
     Out += ']';
 }
 
-} // namespace
+void AppendMembers(JsonObject& O, const HydraulicSummary& Summary) {
+    AppendList(O.Key("Flows"), Summary.Flows, AppendFlow);
+    AppendList(O.Key("RatingRows"), Summary.RatingRows, AppendRow);
+    AppendList(O.Key("RatingChecks"), Summary.RatingChecks,
+               [](std::string& Text, const RatingCheck& C) {
+                   JsonObject Check(Text);
+                   Check.Number("FromDepth", C.FromDepth);
+                   Check.Number("ToDepth", C.ToDepth);
+                   Check.Key("Kind") += std::string("\"") + RatingCheckKindName(C.Kind) + '"';
+               });
+    AppendCapacityJson(O.Key("Capacity"), Summary.Capacity);
+}
 
-std::string SummaryJson(const HydraulicSummary& Summary) {
+std::string Json(const HydraulicSummary& Summary, bool NameUnits) {
     std::string Out;
     Out.reserve(32 * 1024);
     {
         JsonObject O(Out);
-        AppendList(O.Key("Flows"), Summary.Flows, AppendFlow);
-        AppendList(O.Key("RatingRows"), Summary.RatingRows, AppendRow);
-        AppendList(O.Key("RatingChecks"), Summary.RatingChecks,
-                   [](std::string& Text, const RatingCheck& C) {
-                       JsonObject Check(Text);
-                       Check.Number("FromDepth", C.FromDepth);
-                       Check.Number("ToDepth", C.ToDepth);
-                       Check.Key("Kind") += std::string("\"") + RatingCheckKindName(C.Kind) + '"';
-                   });
-        AppendCapacityJson(O.Key("Capacity"), Summary.Capacity);
+        // An SI summary names no units, so it reads as it always did.
+        if (NameUnits && Summary.Units != UnitSystem::SI) {
+            AppendJsonString(O.Key("Units"), UnitSystemName(Summary.Units));
+        }
+        AppendMembers(O, Summary);
     }
     return Out;
+}
+
+} // namespace
+
+std::string SummaryJson(const HydraulicSummary& Summary) {
+    return Json(Summary, false);
+}
+
+std::string StandaloneSummaryJson(const HydraulicSummary& Summary) {
+    return Json(Summary, true);
 }
 
 } // namespace fluvix

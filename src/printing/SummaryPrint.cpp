@@ -153,6 +153,15 @@ double RatingTable(PageFlow& Flow, const SummaryTable& T) {
     return Bottom;
 }
 
+// A narrow table of a name and a value, under the rating rows.
+double CapacityTable(PageFlow& Flow, const SummaryTable& T) {
+    if (T.Cols() == 0) {
+        return Flow.Y;
+    }
+    return Flow.Table(T, static_cast<std::size_t>(T.HeadingRows), T.Rows.size() - 1, PageLeft,
+                      {NameWidth, 100}, Flow.Y, true);
+}
+
 // The bottom of the page's body at the given font size.
 double Body(DrawSurface& Page, const SummaryDocument& Doc, bool Draw, double Points) {
     PageFlow Flow(Page, Draw, Points);
@@ -165,6 +174,8 @@ double Body(DrawSurface& Page, const SummaryDocument& Doc, bool Draw, double Poi
     Flow.Y = FlowTable(Flow, Doc.Flows);
     Flow.Gap();
     Flow.Y = RatingTable(Flow, Doc.Rating);
+    Flow.Gap();
+    Flow.Y = CapacityTable(Flow, Doc.Capacity);
     return Flow.Y;
 }
 

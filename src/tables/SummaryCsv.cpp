@@ -43,17 +43,21 @@ std::optional<Quantity> ColumnQuantity(std::string_view Name) {
          {"Depth",         "NormalDepth",   "CriticalDepth",   "Perim",      "Top",
           "HydRadius",     "HydDepth",      "SpecificEnergy",  "Length",     "ReferenceLength",
           "UpstreamSta",   "DownstreamSta", "DownstreamDepth", "EnergyLoss", "TestDepth",
-          "UpstreamDepth", "SequentDepth",  "ReferenceDepths", "FromDepth",  "ToDepth"}) {
+          "UpstreamDepth", "SequentDepth",  "ReferenceDepths", "FromDepth",  "ToDepth",
+          "BankfullDepth", "TopDepth"}) {
         if (Leaf == Length) {
             return Quantity::Length;
         }
     }
-    const std::pair<std::string_view, Quantity> Others[] = {{"Area", Quantity::Area},
-                                                            {"Velocity", Quantity::Velocity},
-                                                            {"Conveyance", Quantity::Discharge},
-                                                            {"ShearStress", Quantity::Stress},
-                                                            {"MaxShearStress", Quantity::Stress},
-                                                            {"MomentumFunction", Quantity::Volume}};
+    const std::pair<std::string_view, Quantity> Others[] = {
+        {"Area", Quantity::Area},
+        {"Velocity", Quantity::Velocity},
+        {"Conveyance", Quantity::Discharge},
+        {"BankfullDischarge", Quantity::Discharge},
+        {"TopDischarge", Quantity::Discharge},
+        {"ShearStress", Quantity::Stress},
+        {"MaxShearStress", Quantity::Stress},
+        {"MomentumFunction", Quantity::Volume}};
     for (const auto& [Other, Kind] : Others) {
         if (Leaf == Other) {
             return Kind;
@@ -234,13 +238,27 @@ void RatingChecks(CsvWriter& Csv, const HydraulicSummary& Summary) {
     }
 }
 
+// The one row of the capacity object, its columns named by their JSON path.
+void Capacity(CsvWriter& Csv, const HydraulicSummary& Summary) {
+    for (const char* Name : {"Capacity.BankfullDepth", "Capacity.BankfullDischarge",
+                             "Capacity.TopDepth", "Capacity.TopDischarge"}) {
+        Column(Csv, Name, Summary.Units);
+    }
+    Csv.EndRow();
+    const ChannelCapacity& C = Summary.Capacity;
+    for (const auto& V : {C.BankfullDepth, C.BankfullDischarge, C.TopDepth, C.TopDischarge}) {
+        Number(Csv, V);
+    }
+    Csv.EndRow();
+}
+
 } // namespace
 
 std::string SummaryCsv(const HydraulicSummary& Summary) {
     CsvWriter Csv;
     bool First = true;
-    for (const auto Table :
-         {Flows, CriticalDepths, EnergyMinima, ReferenceDepths, RatingRows, RatingChecks}) {
+    for (const auto Table : {Flows, CriticalDepths, EnergyMinima, ReferenceDepths, RatingRows,
+                             RatingChecks, Capacity}) {
         if (!First) {
             Csv.EndRow();
         }

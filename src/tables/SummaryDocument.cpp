@@ -168,6 +168,19 @@ SummaryTable RatingRowTable(const HydraulicSummary& S) {
     return Table;
 }
 
+// A level the section lacks (a shape without banks) shows empty, as every
+// missing value of the summary does.
+SummaryTable CapacityTable(const HydraulicSummary& S) {
+    const ChannelCapacity& C = S.Capacity;
+    SummaryTable Table;
+    Table.Rows = {{"Capacity", "Value"},
+                  {"Bank-full depth (m)", MetresText(C.BankfullDepth)},
+                  {"Bank-full discharge (cms)", DischargeText(C.BankfullDischarge)},
+                  {"Top depth (m)", MetresText(C.TopDepth)},
+                  {"Top discharge (cms)", DischargeText(C.TopDischarge)}};
+    return Table;
+}
+
 std::string RatingWarning(const RatingCheck& C) {
     const std::string Span =
         " from " + MetresText(C.FromDepth) + " m to " + MetresText(C.ToDepth) + " m: ";
@@ -239,12 +252,13 @@ SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary) {
     }
     Doc.Flows = FlowTable(Summary);
     Doc.Rating = RatingRowTable(Summary);
+    Doc.Capacity = CapacityTable(Summary);
     // Written in SI, every unit of the texts then named in the summary's own.
     if (Summary.Units != UnitSystem::SI) {
         for (std::string& Text : Doc.Warnings) {
             Text = InUnits(Text, Summary.Units);
         }
-        for (SummaryTable* Table : {&Doc.Flows, &Doc.Rating}) {
+        for (SummaryTable* Table : {&Doc.Flows, &Doc.Rating, &Doc.Capacity}) {
             for (std::vector<std::string>& Row : Table->Rows) {
                 for (std::string& Cell : Row) {
                     Cell = InUnits(Cell, Summary.Units);

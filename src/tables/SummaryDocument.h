@@ -17,11 +17,13 @@ struct SummaryTable {
 
 // The hydraulic summary in words and formatted numbers, the one source of
 // the window, its copied text and its printout: the warnings, then the table
-// of the flows (a column per flow) and the table of the rating rows.
+// of the flows (a column per flow), the table of the rating rows and the
+// section's capacity at bank-full and at its top.
 struct SummaryDocument {
     std::vector<std::string> Warnings;
     SummaryTable Flows;
     SummaryTable Rating;
+    SummaryTable Capacity;
 };
 
 SummaryDocument BuildSummaryDocument(const HydraulicSummary& Summary);

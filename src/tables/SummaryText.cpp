@@ -28,6 +28,8 @@ std::string CopySummary(const SummaryDocument& Doc) {
     AppendTable(Text, Doc.Flows);
     Text += '\r';
     AppendTable(Text, Doc.Rating);
+    Text += '\r';
+    AppendTable(Text, Doc.Capacity);
     return Text;
 }
 

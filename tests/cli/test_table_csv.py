@@ -103,7 +103,7 @@ def same(text, value):
 def test_summary_csv_holds_the_json_summary(project):
     summary = json.loads(run("summary", project, "--json"))
     tables, headers = summary_tables(run("summary", project, "--csv"))
-    flows, roots, minima, reference, rating, checks = tables
+    flows, roots, minima, reference, rating, checks, capacity = tables
     assert headers[1:4] == [
         ["Flow", "CriticalDepths.Depth", "CriticalDepths.Kind"],
         ["Flow", "EnergyMinima.Depth", "EnergyMinima.SpecificEnergy"],
@@ -140,3 +140,7 @@ def test_summary_csv_holds_the_json_summary(project):
     assert [(float(c["FromDepth"]), float(c["ToDepth"]), c["Kind"]) for c in checks] == [
         (c["FromDepth"], c["ToDepth"], c["Kind"]) for c in summary["RatingChecks"]
     ]
+    assert len(capacity) == 1
+    assert capacity[0].keys() == flat("Capacity.", summary["Capacity"]).keys()
+    for name, value in flat("Capacity.", summary["Capacity"]).items():
+        assert same(capacity[0][name], value), (name, capacity[0][name], value)

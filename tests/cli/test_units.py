@@ -47,6 +47,18 @@ def test_a_us_report_names_its_units_first_and_an_si_one_not(tmp_path):
     assert flow["Discharge"] == pytest.approx(25 / 0.3048**3, rel=1e-12)
 
 
+def test_a_us_summary_names_its_units_first_and_an_si_one_not(tmp_path):
+    project = ACCEPTANCE / "rect_floodplain_manning.fvx"
+    us = tmp_path / "us.fvx"
+    run("convert", project, "--units", "us", "-o", us)
+    summary = json.loads(run("summary", us, "--json"))
+    assert list(summary) == ["Units", "Flows", "RatingRows", "RatingChecks", "Capacity"]
+    assert summary["Units"] == "US"
+    # Inside the report the summary leaves the units to the report's own key.
+    assert list(json.loads(run("calc", us, "--json", "--summary"))["Summary"]) == list(summary)[1:]
+    assert list(json.loads(run("summary", project, "--json")))[0] == "Flows"
+
+
 def test_convert_refuses_what_it_cannot_do(tmp_path):
     project = ACCEPTANCE / "rect_floodplain_manning.fvx"
     for args, status in (

@@ -43,6 +43,11 @@ SummaryDocument Document(int Flows, int RatingRows, int Warnings) {
     for (int R = 1; R <= RatingRows; ++R) {
         Doc.Rating.Rows.push_back(std::vector<std::string>(8, "r" + std::to_string(R)));
     }
+    Doc.Capacity.Rows = {{"Capacity", "Value"},
+                         {"Bank-full depth (m)", "1.750"},
+                         {"Bank-full discharge (cms)", "21.457"},
+                         {"Top depth (m)", ""},
+                         {"Top discharge (cms)", ""}};
     return Doc;
 }
 
@@ -52,7 +57,7 @@ struct PageCase {
 };
 
 // Whatever its size, the summary stays on its one page below the header, and
-// every row of both tables and every warning is printed.
+// every row of the tables and every warning is printed.
 TEST(PrintSummary, EverythingFitsOnePage) {
     for (const PageCase& C : {PageCase{"small", 1, 12, 0}, PageCase{"full", 5, 110, 3}}) {
         SCOPED_TRACE(C.Name);
@@ -64,7 +69,8 @@ TEST(PrintSummary, EverythingFitsOnePage) {
         EXPECT_NE(std::find(All.begin(), All.end(), "Hydraulic Summary"), All.end());
         for (const std::string& Needed :
              {std::string("r1"), "r" + std::to_string(C.RatingRows), std::string("Quantity 27 (m)"),
-              std::to_string(C.Flows) + ".27"}) {
+              std::to_string(C.Flows) + ".27", std::string("Top discharge (cms)"),
+              std::string("21.457")}) {
             EXPECT_NE(std::find(All.begin(), All.end(), Needed), All.end()) << Needed;
         }
         int WarningLines = 0;

@@ -131,7 +131,7 @@ TEST(UnitLabels, TheSummaryIsInFeet) {
     const auto W = USProject();
     const SummaryDocument Doc = BuildSummaryDocument(SummarizeHydraulics(*W));
     std::vector<std::string> Texts = Doc.Warnings;
-    for (const SummaryTable* Table : {&Doc.Flows, &Doc.Rating}) {
+    for (const SummaryTable* Table : {&Doc.Flows, &Doc.Rating, &Doc.Capacity}) {
         for (const std::vector<std::string>& Row : Table->Rows) {
             Texts.insert(Texts.end(), Row.begin(), Row.end());
         }
@@ -139,10 +139,15 @@ TEST(UnitLabels, TheSummaryIsInFeet) {
     EXPECT_TRUE(Holds(Texts, "Normal depth (ft)"));
     EXPECT_TRUE(Holds(Texts, "Shear stress at yn (lb/sq.ft)"));
     EXPECT_TRUE(Holds(Texts, "(cfs)"));
+    EXPECT_TRUE(Holds(Texts, "Bank-full depth (ft)"));
+    EXPECT_TRUE(Holds(Texts, "Bank-full discharge (cfs)"));
     ExpectNoSIUnit(Texts, "summary");
     const std::string Csv = SummaryCsv(SummarizeHydraulics(*W));
     EXPECT_EQ(Csv.substr(0, Csv.find(',', Csv.find(',') + 1)), "Flow,NormalDepth_ft");
     EXPECT_NE(Csv.find(",AtNormalDepth.ShearStress_psf,"), std::string::npos);
+    EXPECT_NE(Csv.find("\nCapacity.BankfullDepth_ft,Capacity.BankfullDischarge_cfs,"
+                       "Capacity.TopDepth_ft,Capacity.TopDischarge_cfs\n"),
+              std::string::npos);
 }
 
 TEST(UnitLabels, PrintedPagesAreInFeet) {

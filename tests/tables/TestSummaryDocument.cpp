@@ -145,10 +145,13 @@ TEST(SummaryDocument, FlowTableHasAColumnPerFlowAndLeavesMissingValuesEmpty) {
     }
 }
 
-TEST(CopySummary, WarningsThenBothTablesTabSeparatedWithCarriageReturns) {
+TEST(CopySummary, WarningsThenTheTablesTabSeparatedWithCarriageReturns) {
     HydraulicSummary S = TwoFlows();
     S.Flows.resize(1);
     S.RatingChecks.resize(1);
+    // A section with banks but without walls: the top's level is missing.
+    S.Capacity.BankfullDepth = 1.75;
+    S.Capacity.BankfullDischarge = 21.4567;
     const std::string Text = CopySummary(BuildSummaryDocument(S));
     EXPECT_EQ(Text.rfind("The discharge falls from 2.300 m to 2.400 m: the rating curve loops "
                          "back where the water spreads over the bank.\r\rFlow\t1\rDischarge "
@@ -161,7 +164,12 @@ TEST(CopySummary, WarningsThenBothTablesTabSeparatedWithCarriageReturns) {
         "Specific energy\tConveyance\r"
         "(m)\t(m)\t(m)\t(m/s)\t\t\t(m)\t(cms)\r"
         "0.000\t0.000\t0.000\t0.00\t0.000\t0.000\t0.000\t0.000\r"
-        "0.100\t0.097\t0.098\t1.35\t1.000\t1.376\t0.192\t9.254\r";
+        "0.100\t0.097\t0.098\t1.35\t1.000\t1.376\t0.192\t9.254\r"
+        "\rCapacity\tValue\r"
+        "Bank-full depth (m)\t1.750\r"
+        "Bank-full discharge (cms)\t21.457\r"
+        "Top depth (m)\t\r"
+        "Top discharge (cms)\t\r";
     ASSERT_GE(Text.size(), Rating.size());
     EXPECT_EQ(Text.substr(Text.size() - Rating.size()), Rating);
     EXPECT_EQ(Text.find('\n'), std::string::npos);

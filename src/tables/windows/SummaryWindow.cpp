@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fluvix {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* Caption = "Hydraulic Summary";
 constexpr int NameWidth = 3000;
+constexpr int CapacityValueWidth = 1500;
 
 int Round(double Value) {
     return static_cast<int>(std::lround(Value));
@@ -41,6 +43,9 @@ SummaryWindow::SummaryWindow(Workspace& W, QWidget* Parent) : QWidget(Parent), W
     Rows = new QtGrid(this);
     Rows->setObjectName("RowGrid");
     Rows->SetAccessibleName("Hydraulic summary of the rating rows");
+    Capacity = new QtGrid(this);
+    Capacity->setObjectName("CapacityGrid");
+    Capacity->SetAccessibleName("Capacity of the section");
 }
 
 GridControl& SummaryWindow::FlowGrid() {
@@ -73,8 +78,13 @@ void SummaryWindow::LayoutControls() {
     const double Top = 0.03 * Ht + PixelsToTwipsY(this, Shown);
     const double Free = 0.97 * Ht - Top;
     Flows->SetGeometry(Round(0.025 * Wt), Round(Top), Round(0.95 * Wt), Round(0.55 * Free));
-    Rows->SetGeometry(Round(0.025 * Wt), Round(Top + 0.57 * Free), Round(0.95 * Wt),
-                      Round(0.43 * Free));
+    // The capacity grid shows its five rows whole; the rating rows scroll.
+    const int CapacityHeight = 5 * Capacity->RowHeight(0) + 60;
+    const double RowsTop = Top + 0.57 * Free;
+    const double RowsHeight = std::max(0.0, 0.43 * Free - 0.02 * Free - CapacityHeight);
+    Rows->SetGeometry(Round(0.025 * Wt), Round(RowsTop), Round(0.95 * Wt), Round(RowsHeight));
+    Capacity->SetGeometry(Round(0.025 * Wt), Round(RowsTop + RowsHeight + 0.02 * Free),
+                          NameWidth + CapacityValueWidth + 300, CapacityHeight);
 }
 
 void SummaryWindow::Fill() {
@@ -88,6 +98,7 @@ void SummaryWindow::Fill() {
     LayoutControls();
     FillSummaryGrid(Doc.Flows, true, NameWidth, *Flows);
     FillSummaryGrid(Doc.Rating, false, NameWidth, *Rows);
+    FillSummaryGrid(Doc.Capacity, true, NameWidth, *Capacity);
 }
 
 } // namespace fluvix

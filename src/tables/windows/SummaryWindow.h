@@ -12,8 +12,9 @@ class GridControl;
 class QtGrid;
 
 // The result window "Hydraulic Summary": the warnings SummaryWarnings over
-// the grid FlowGrid (a column per flow) and the grid RowGrid (a row per
-// rating row), from the summary of the calculated project's profiles.
+// the grid FlowGrid (a column per flow), the grid RowGrid (a row per
+// rating row) and under it the grid CapacityGrid (the capacity at bank-full),
+// from the summary of the calculated project's profiles.
 class SummaryWindow : public QWidget {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ class SummaryWindow : public QWidget {
     // grids take their shares of the window's inner size.
     void LayoutIn(const QSize& Client);
 
-    // Summarizes W and fills the warnings and both grids.
+    // Summarizes W and fills the warnings and the grids.
     void Fill();
 
     GridControl& FlowGrid();
@@ -40,6 +41,7 @@ class SummaryWindow : public QWidget {
     QLabel* Warnings = nullptr;
     QtGrid* Flows = nullptr;
     QtGrid* Rows = nullptr;
+    QtGrid* Capacity = nullptr;
 };
 
 } // namespace fluvix

@@ -28,8 +28,8 @@ std::vector<std::vector<std::string>> GridTexts(GridControl& Grid) {
 }
 
 // The warnings stand above both grids when there are any and take no room
-// when there are none; the grids hold the summary's two tables cell for cell.
-TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
+// when there are none; the grids hold the summary's tables cell for cell.
+TEST(SummaryWindow, ShowsTheWarningsOverTheTables) {
     struct Case {
         const char* Name;
         Workspace W;
@@ -58,14 +58,20 @@ TEST(SummaryWindow, ShowsTheWarningsOverBothTables) {
         EXPECT_EQ(Warnings->text().toStdString(), Lines);
         auto* Flows = Window.findChild<QtGrid*>("FlowGrid");
         auto* Rows = Window.findChild<QtGrid*>("RowGrid");
+        auto* Capacity = Window.findChild<QtGrid*>("CapacityGrid");
         ASSERT_NE(Flows, nullptr);
         ASSERT_NE(Rows, nullptr);
+        ASSERT_NE(Capacity, nullptr);
         EXPECT_EQ(GridTexts(*Flows), Doc.Flows.Rows);
         EXPECT_EQ(GridTexts(*Rows), Doc.Rating.Rows);
+        EXPECT_EQ(GridTexts(*Capacity), Doc.Capacity.Rows);
         const int WarningsBottom = C.Warns ? Warnings->geometry().bottom() : 0;
         EXPECT_GT(Flows->geometry().top(), WarningsBottom);
         EXPECT_GT(Rows->geometry().top(), Flows->geometry().bottom());
-        EXPECT_LE(Rows->geometry().bottom(), Window.height());
+        EXPECT_GT(Capacity->geometry().top(), Rows->geometry().bottom());
+        EXPECT_LE(Capacity->geometry().bottom(), Window.height());
+        // Its five rows show whole, without scrolling.
+        EXPECT_LE(Capacity->CellRect(4, 1).bottom(), Capacity->height() - Capacity->frameWidth());
     }
 }
 
