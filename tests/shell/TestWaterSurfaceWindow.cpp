@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace fluvix::test {
@@ -75,6 +76,23 @@ TEST_F(WaterSurfaceTest, TheCommandAsksThenShowsThePlotOverTheStationTable) {
     Item("BackInpt")->trigger();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(W->App.SurfaceOpen, 0);
+}
+
+// At the main window's first size on small and large screens the seven
+// columns fit across the grid: it scrolls only down the stations.
+TEST_F(WaterSurfaceTest, TheStationColumnsFitAcrossTheGrid) {
+    for (const QSize Screen : {QSize(640, 480), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(Screen.width());
+        StartMain(Screen);
+        CalculateExample(MillRace);
+        Ask({1, std::nullopt, std::nullopt});
+        ASSERT_NE(Window(), nullptr);
+        QCoreApplication::processEvents();
+        auto* Grid = Window()->findChild<QWidget*>("StationGrid");
+        for (const QScrollBar* Bar : Grid->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_EQ(Bar->maximum() > 0, Bar->orientation() == Qt::Vertical);
+        }
+    }
 }
 
 TEST_F(WaterSurfaceTest, ARefusalIsShownAndCancelDoesNothing) {
