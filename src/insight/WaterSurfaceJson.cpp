@@ -26,6 +26,10 @@ void AppendMembers(std::string& Out, std::initializer_list<NamedNumber> Members)
 
 std::string WaterSurfaceJson(const WaterSurfaceProfile& Profile) {
     std::string Out = "{";
+    if (Profile.Units != UnitSystem::SI) {
+        Out += "\"Units\": ";
+        AppendJsonString(Out, UnitSystemName(Profile.Units));
+    }
     AppendMembers(Out, {{"Flow", Profile.Flow}, {"Discharge", Profile.Discharge}});
     Out += ", \"Type\": ";
     AppendJsonString(Out, Profile.Type);

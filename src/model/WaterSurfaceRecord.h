@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ struct ProfileStation {
 };
 
 struct WaterSurfaceProfile {
+    UnitSystem Units = UnitSystem::SI; // the units of every value below
     int Flow = 1;
     double Discharge = 0;
     std::string Type;

@@ -168,6 +168,7 @@ ProfileOutcome ComputeWaterSurfaceProfile(const ProjectData& Project,
     Outcome = ProfileInSI(ProjectInUnits(Project, UnitSystem::SI), InSI, Units);
     ConvertProfile(Outcome.Profile,
                    [Units](Quantity Kind, double Value) { return FromSI(Kind, Value, Units); });
+    Outcome.Profile.Units = Units;
     return Outcome;
 }
 

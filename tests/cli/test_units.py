@@ -59,6 +59,18 @@ def test_a_us_summary_names_its_units_first_and_an_si_one_not(tmp_path):
     assert list(json.loads(run("summary", project, "--json")))[0] == "Flows"
 
 
+def test_a_us_profile_names_its_units_first_and_gives_feet(tmp_path):
+    project = ACCEPTANCE / "rect_floodplain_manning.fvx"
+    us = tmp_path / "us.fvx"
+    run("convert", project, "--units", "us", "-o", us)
+    in_feet = json.loads(run("profile", us, "--json"))
+    in_metres = json.loads(run("profile", project, "--json"))
+    assert list(in_feet)[0] == "Units" and in_feet["Units"] == "US"
+    assert list(in_metres)[0] == "Flow"
+    assert list(in_feet)[1:] == list(in_metres)
+    assert in_feet["Length"] == pytest.approx(in_metres["Length"] / 0.3048, rel=1e-9)
+
+
 def test_convert_refuses_what_it_cannot_do(tmp_path):
     project = ACCEPTANCE / "rect_floodplain_manning.fvx"
     for args, status in (
