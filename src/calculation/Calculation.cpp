@@ -96,15 +96,7 @@ CalcOutcome RunBatchCalculation(Workspace& W) {
         return Outcome;
     }
     PrepareRatingTableRows(W);
-    Outcome = EnsureProfiles(W);
-    if (Outcome.Ok) {
-        // The batch tool reports the profiles' assumptions with the calculation's
-        // warnings, as the desktop program's box shows them after its profile view.
-        for (const std::string& Warning : W.Profiles.Assumptions) {
-            W.Warn(Warning);
-        }
-    }
-    return Outcome;
+    return EnsureProfiles(W);
 }
 
 } // namespace fluvix

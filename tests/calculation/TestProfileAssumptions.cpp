@@ -139,13 +139,5 @@ TEST(ProfileAssumptions, AJumpThatGainsEnergyAsDrawn) {
         << Said[0];
 }
 
-// The batch tool's report carries them with the calculation's own warnings.
-TEST(ProfileAssumptions, AreAmongTheBatchCalculationsWarnings) {
-    const Workspace W = Calculated(MildRectangle(0.3, 3));
-    ASSERT_EQ(W.Profiles.Assumptions.size(), 1u);
-    const std::vector<std::string>& Texts = W.Warnings.Texts();
-    EXPECT_NE(std::find(Texts.begin(), Texts.end(), W.Profiles.Assumptions[0]), Texts.end());
-}
-
 } // namespace
 } // namespace fluvix

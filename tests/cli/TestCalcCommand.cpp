@@ -19,34 +19,6 @@ namespace {
 
 const std::string Data = FLUVIX_TEST_DATA;
 
-// The texts of Report's "Warnings", taken out of it.
-std::vector<std::string> TakeWarnings(JsonValue& Report) {
-    std::vector<std::string> Texts;
-    auto& Members = Report.Members;
-    const auto At = std::find_if(Members.begin(), Members.end(),
-                                 [](const JsonValue::Member& M) { return M.Key == "Warnings"; });
-    if (At != Members.end()) {
-        for (const JsonValue& Item : At->Value.Items) {
-            Texts.push_back(Item.Text);
-        }
-        Members.erase(At);
-    }
-    return Texts;
-}
-
-// Whether Want stands in Have in its order, other texts between them allowed.
-bool InOrderWithin(const std::vector<std::string>& Want, const std::vector<std::string>& Have) {
-    auto Next = Have.begin();
-    for (const std::string& Text : Want) {
-        Next = std::find(Next, Have.end(), Text);
-        if (Next == Have.end()) {
-            return false;
-        }
-        ++Next;
-    }
-    return true;
-}
-
 TEST_F(CliRun, ReportsMatchIndependentlyComputedResults) {
     for (const char* Name : {"rect_floodplain_manning", "trap_darcy_lined",
                              "trap_height_no_overbanks", "user_natural_reach", "steep_chute_jump",
@@ -61,11 +33,7 @@ TEST_F(CliRun, ReportsMatchIndependentlyComputedResults) {
         std::string Error;
         ASSERT_TRUE(ParseJson(ReadAll(Base + ".expected.json"), Expected, Error)) << Error;
         ASSERT_TRUE(ParseJson(R.Out, Got, Error)) << Error;
-        // The expected warnings in their order; the program's notices of its
-        // assumptions may stand among them.
-        JsonValue Numbers = Expected, GotNumbers = Got;
-        EXPECT_TRUE(InOrderWithin(TakeWarnings(Numbers), TakeWarnings(GotNumbers)));
-        EXPECT_EQ(FirstJsonDifference(Numbers, GotNumbers, 1e-9, 1e-9), "");
+        EXPECT_EQ(FirstJsonDifference(Expected, Got, 1e-9, 1e-9), "");
 
         // --summary adds the hydraulic summary as the last key, the rest unchanged.
         const RunResult WithSummary = Run({"calc", Base + ".fvx", "--json", "--summary"});
