@@ -13,26 +13,6 @@
 #include <memory>
 
 namespace fluvix {
-namespace {
-
-// The request that solve's options make.
-SolveRequest SolveRequestOf(const CliArgs& Args) {
-    SolveRequest Request;
-    Request.For = Args.For.value_or(SolveFor::Discharge);
-    if (Args.Bankfull) {
-        Request.Target = SolveTarget::Bankfull;
-    } else if (Args.Elevation) {
-        Request.Target = SolveTarget::Elevation;
-        Request.TargetValue = *Args.Elevation;
-    } else {
-        Request.TargetValue = Args.Depth.value_or(0);
-    }
-    Request.Flow = Args.Flow.value_or(1);
-    Request.Discharge = Args.Discharge;
-    return Request;
-}
-
-} // namespace
 
 int RunSolveCommand(const CliArgs& Args, std::ostream& Out, std::ostream& Err) {
     const auto W = std::make_unique<Workspace>();
@@ -40,7 +20,9 @@ int RunSolveCommand(const CliArgs& Args, std::ostream& Out, std::ostream& Err) {
         Err << FailureLine(Opened, Args.Project, "fluvix-cli");
         return 1;
     }
-    const SolveOutcome Outcome = SolveUniformFlow(W->Project, SolveRequestOf(Args));
+    const SolveOutcome Outcome = SolveUniformFlow(
+        W->Project, RequestAt(Args.For.value_or(SolveFor::Discharge), Args.Depth, Args.Elevation,
+                              Args.Bankfull, Args.Flow.value_or(1), Args.Discharge));
     if (!Outcome.Answer) {
         Err << "fluvix-cli: " << Outcome.Error << '\n';
         return 1;

@@ -2,7 +2,6 @@
 
 #include "gvf/DrawnJump.h"
 #include "model/Messages.h"
-#include "model/NumberText.h"
 #include "model/Units.h"
 #include "model/Workspace.h"
 
@@ -17,8 +16,7 @@ constexpr double LevelTolerance = 1e-9;
 
 // "1.234 m": a depth or length in the project's unit, three decimals.
 std::string LengthText(const Workspace& W, double Value) {
-    return FormatFixed(FromSI(Quantity::Length, Value, W.WarningUnits), 3) + " " +
-           UnitLabel(Quantity::Length, W.WarningUnits);
+    return LengthText(Value, W.WarningUnits, 3);
 }
 
 bool IsCurve(const std::string& Label) {

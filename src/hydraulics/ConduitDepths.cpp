@@ -21,6 +21,13 @@ double UniformDischarge(const ProjectData& Project, double Area, double Perim) {
            Area;
 }
 
+// Uniform discharge at a depth below the crown.
+double ConduitDischarge(const ProjectData& Project, double Depth) {
+    SectionProps Props;
+    SingleChannelProps(Project, Depth, Props);
+    return UniformDischarge(Project, Props.MainArea, Props.MainPerim);
+}
+
 // The root of F on (Lo, Hi), where F is below 0 at Lo and above it at Hi:
 // halves until the interval no longer shrinks.
 template <class Function> double Bisect(Function F, double Lo, double Hi) {
@@ -65,12 +72,6 @@ PartFullCapacity CircleCapacity(const ProjectData& Project) {
 }
 
 } // namespace
-
-double ConduitDischarge(const ProjectData& Project, double Depth) {
-    SectionProps Props;
-    SingleChannelProps(Project, Depth, Props);
-    return UniformDischarge(Project, Props.MainArea, Props.MainPerim);
-}
 
 double ConduitCriticalFunction(const ProjectData& Project, double Q, double Depth) {
     SectionProps Props;

@@ -19,8 +19,7 @@ struct PartFullCapacity {
 };
 PartFullCapacity ConduitCapacity(const ProjectData& Project);
 
-// Uniform discharge and 1 - Fr^2 of discharge Q at a depth below the crown.
-double ConduitDischarge(const ProjectData& Project, double Depth);
+// 1 - Fr^2 of discharge Q at a depth below the crown.
 double ConduitCriticalFunction(const ProjectData& Project, double Q, double Depth);
 
 // The top of the critical-depth search: a hair below the crown, where the

@@ -1,9 +1,8 @@
 #include "insight/CapacityJson.h"
 
-#include "model/NumberText.h"
+#include "insight/JsonText.h"
 #include "solve/ChannelCapacity.h"
 
-#include <cmath>
 #include <optional>
 
 namespace fluvix {
@@ -13,8 +12,8 @@ void AppendMember(std::string& Out, const char* Name, const std::optional<double
     Out += Out.back() == '{' ? "\"" : ", \"";
     Out += Name;
     Out += "\": ";
-    if (Value && std::isfinite(*Value)) {
-        AppendRoundTripText(Out, *Value);
+    if (Value) {
+        AppendJsonNumber(Out, *Value);
     } else {
         Out += "null";
     }

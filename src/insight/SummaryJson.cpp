@@ -3,10 +3,7 @@
 #include "insight/CapacityJson.h"
 #include "insight/HydraulicSummary.h"
 #include "insight/JsonText.h"
-#include "model/NumberText.h"
 #include "model/Units.h"
-
-#include <cmath>
 
 namespace fluvix {
 namespace {
@@ -26,7 +23,7 @@ class JsonObject {
         Out += "\": ";
         return Out;
     }
-    void Number(const char* Name, double Value) { AppendNumber(Key(Name), Value); }
+    void Number(const char* Name, double Value) { AppendJsonNumber(Key(Name), Value); }
     void Number(const char* Name, const std::optional<double>& Value) {
         if (Value) {
             Number(Name, *Value);
@@ -35,14 +32,6 @@ class JsonObject {
         }
     }
     void Bool(const char* Name, bool Value) { Key(Name) += Value ? "true" : "false"; }
-
-    static void AppendNumber(std::string& Out, double Value) {
-        if (std::isfinite(Value)) {
-            AppendRoundTripText(Out, Value);
-        } else {
-            Out += "null";
-        }
-    }
 
   private:
     std::string& Out;
@@ -70,7 +59,7 @@ void AppendNumbers(std::string& Out, const std::vector<double>& Values) {
     Out += '[';
     for (std::size_t I = 0; I < Values.size(); ++I) {
         Out += I > 0 ? ", " : "";
-        JsonObject::AppendNumber(Out, Values[I]);
+        AppendJsonNumber(Out, Values[I]);
     }
     Out += ']';
 }

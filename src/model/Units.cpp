@@ -1,5 +1,7 @@
 #include "model/Units.h"
 
+#include "model/NumberText.h"
+
 #include <cctype>
 #include <string>
 
@@ -78,6 +80,11 @@ std::string CsvColumnName(const char* Name, Quantity Kind, UnitSystem System) {
         return std::string(Name) + "_cuft";
     }
     return Name;
+}
+
+std::string LengthText(double Metres, UnitSystem System, int Decimals) {
+    return FormatFixed(FromSI(Quantity::Length, Metres, System), Decimals) + " " +
+           UnitLabel(Quantity::Length, System);
 }
 
 const char* UnitSystemName(UnitSystem System) {

@@ -31,6 +31,10 @@ double FromSI(Quantity Kind, double Value, UnitSystem System);
 // "cu.ft". A shear stress in US units is in pounds-force per square foot.
 const char* UnitLabel(Quantity Kind, UnitSystem System);
 
+// A length of the engine (m) as a project in System shows it, with Decimals
+// decimals and its unit: "1.234 m", "4.049 ft".
+std::string LengthText(double Metres, UnitSystem System, int Decimals);
+
 // The unit as a CSV column name of a US project ends in it ("Depth_ft"):
 // "ft", "sqft", "fps", "cfs", "ftft"; the SI names carry none, as ever.
 std::string CsvColumnName(const char* Name, Quantity Kind, UnitSystem System);

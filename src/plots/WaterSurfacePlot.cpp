@@ -15,6 +15,11 @@ namespace {
 
 constexpr double LegendX = 820;
 
+// The distance upstream from the curve's downstream end of a station.
+double DistanceUpstream(const WaterSurfaceProfile& Profile, double Station) {
+    return Profile.Upstream ? Station : Profile.Length - Station;
+}
+
 double Bed(const ProfileStation& S) {
     return S.WSElev - S.Depth;
 }
@@ -60,10 +65,6 @@ void DrawLegend(DrawSurface& S, double Top) {
 }
 
 } // namespace
-
-double DistanceUpstream(const WaterSurfaceProfile& Profile, double Station) {
-    return Profile.Upstream ? Station : Profile.Length - Station;
-}
 
 void DrawWaterSurfacePlot(DrawSurface& S, PlotState& Plot, const WaterSurfaceProfile& Profile,
                           UnitSystem Units, double Offset) {

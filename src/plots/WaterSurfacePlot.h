@@ -22,9 +22,6 @@ namespace fluvix {
 void DrawWaterSurfacePlot(DrawSurface& S, PlotState& Plot, const WaterSurfaceProfile& Profile,
                           UnitSystem Units, double Offset);
 
-// The distance upstream from the curve's downstream end of a station.
-double DistanceUpstream(const WaterSurfaceProfile& Profile, double Station);
-
 // What the status line reads with the pointer at X over the plot:
 // "STA = 300.0 m   WS Elev = 8.50 m   EG Elev = 8.71 m", the station from
 // the control and the elevations interpolated between stations; empty off

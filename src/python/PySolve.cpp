@@ -45,15 +45,7 @@ SolveRequest RequestOf(const std::string& Unknown, std::optional<double> Depth,
     if (*For == SolveFor::Discharge && Discharge) {
         throw py::value_error("solving for the discharge takes no discharge");
     }
-    SolveRequest Request;
-    Request.For = *For;
-    Request.Target = Bankfull    ? SolveTarget::Bankfull
-                     : Elevation ? SolveTarget::Elevation
-                                 : SolveTarget::Depth;
-    Request.TargetValue = Depth ? *Depth : Elevation.value_or(0);
-    Request.Flow = Flow;
-    Request.Discharge = Discharge;
-    return Request;
+    return RequestAt(*For, Depth, Elevation, Bankfull, Flow, Discharge);
 }
 
 SolveAnswer Solve(py::handle Project, const std::string& Unknown, std::optional<double> Depth,

@@ -294,6 +294,23 @@ SolveAnswer InProjectUnits(SolveAnswer SI, const ProjectData& Project,
 
 } // namespace
 
+SolveRequest RequestAt(SolveFor For, std::optional<double> Depth, std::optional<double> Elevation,
+                       bool Bankfull, int Flow, std::optional<double> Discharge) {
+    SolveRequest Request;
+    Request.For = For;
+    if (Bankfull) {
+        Request.Target = SolveTarget::Bankfull;
+    } else if (Elevation) {
+        Request.Target = SolveTarget::Elevation;
+        Request.TargetValue = *Elevation;
+    } else {
+        Request.TargetValue = Depth.value_or(0);
+    }
+    Request.Flow = Flow;
+    Request.Discharge = Discharge;
+    return Request;
+}
+
 SolveOutcome SolveUniformFlow(const ProjectData& Project, const SolveRequest& Request) {
     SolveOutcome Outcome = SolveInSI(Project, Request).Run();
     if (Outcome.Answer) {

@@ -45,6 +45,11 @@ struct SolveAnswer {
     double Value() const { return Solutions.front(); }
 };
 
+// The request for For at one target: bank-full when asked, else the
+// elevation when given, else the depth.
+SolveRequest RequestAt(SolveFor For, std::optional<double> Depth, std::optional<double> Elevation,
+                       bool Bankfull, int Flow, std::optional<double> Discharge);
+
 // An answer, or the reason there is none.
 struct SolveOutcome {
     std::optional<SolveAnswer> Answer;

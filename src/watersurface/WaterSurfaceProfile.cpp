@@ -2,7 +2,6 @@
 
 #include "hydraulics/DepthSolvers.h"
 #include "model/Messages.h"
-#include "model/NumberText.h"
 #include "model/ProjectUnits.h"
 #include "model/Workspace.h"
 #include "watersurface/CurveIntegration.h"
@@ -15,8 +14,7 @@ namespace {
 
 // A length of the engine (m) as the project shows it, with its unit.
 std::string LengthText(double Metres, UnitSystem Units) {
-    return FormatFixed(FromSI(Quantity::Length, Metres, Units), 6) + " " +
-           UnitLabel(Quantity::Length, Units);
+    return LengthText(Metres, Units, 6);
 }
 
 // Empty when the request can be computed on Project.
